@@ -1,0 +1,54 @@
+# make run   installs what is missing, builds, compiles the dictionaries and starts the viewer
+# make test  installs what is missing, builds and runs every test, also with ASan and UBSan
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+DING       ?= /usr/share/trans/de-en
+DATA       := $(BUILD)/data
+CTEST_ARGS ?= --output-on-failure -j $(JOBS)
+
+.PHONY: all build test test-release test-asan run data bench fuzz format clean
+
+all: build
+
+build:
+	scripts/install-deps.sh
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: test-release test-asan
+
+test-release:
+	scripts/install-deps.sh test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest $(CTEST_ARGS)
+
+test-asan:
+	scripts/install-deps.sh test
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVORA_SANITIZE=ON -DZELVORA_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest $(CTEST_ARGS)
+
+# The compiled dictionaries, rebuilt only when the word list is newer than them.
+$(DATA)/g_e.lib: $(DING) | build
+	mkdir -p $(DATA)
+	$(BUILD)/tools/zelvora-dict build --from ding $(DING) --out-dir $(DATA)
+
+data:
+	scripts/install-deps.sh run
+	$(MAKE) build
+	$(MAKE) $(DATA)/g_e.lib
+
+run: data
+	@if [ -x $(BUILD)/src/shell/zelvora ]; then \
+	  cd $(DATA) && exec ../src/shell/zelvora; \
+	else \
+	  echo "Dictionaries are ready in $(DATA); the viewer is not built yet."; \
+	fi
+
+format:
+	git ls-files '*.cc' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

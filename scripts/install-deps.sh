@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a make target needs and that are missing.
+# Usage: install-deps.sh build|test|run|bench|fuzz ...
+set -euo pipefail
+
+declare -A sets=(
+  [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2"
+  [test]="xvfb xauth xdotool imagemagick"
+  [run]="trans-de-en"
+  [bench]="trans-de-en strace gnuplot-nox xvfb xauth"
+  [fuzz]="clang libclang-rt-14-dev"
+)
+
+wanted=()
+for set in build "$@"; do
+  for pkg in ${sets[$set]:-}; do wanted+=("$pkg"); done
+done
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,36 @@
+// Writes a file so that its target name holds either the old complete file or the new complete
+// one: the bytes go to a temporary file in the same folder, which replaces the target by a
+// rename only after everything was written and flushed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelvora {
+
+class AtomicFile {
+ public:
+  // Creates the temporary file beside `target`. Raises EInOutError.
+  explicit AtomicFile(std::string target);
+  // Removes the temporary file unless Commit() succeeded.
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Write(std::string_view bytes);
+  // Flushes, closes and renames the temporary file onto the target.
+  void Commit();
+
+  const std::string& temp_path() const { return temp_path_; }
+
+ private:
+  std::string target_;
+  std::string temp_path_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// Writes `bytes` to `target` atomically.
+void WriteFileAtomically(const std::string& target, std::string_view bytes);
+
+}  // namespace zelvora

@@ -1,0 +1,58 @@
+// Reads dictionary files on demand: each request opens the direction's file, reads what it
+// needs through the offset table and closes the file again. Nothing is cached between requests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary_file.h"
+#include "dictionary/format.h"
+
+namespace zelvora {
+
+inline constexpr int kEnglishGerman = 0;
+inline constexpr int kGermanEnglish = 1;
+
+class DictionaryReader {
+ public:
+  // Receives one decoded headword or translation line (Windows-1252 bytes).
+  using Sink = std::function<void(std::string_view)>;
+
+  DictionaryReader();
+
+  // The file of a direction, a bare name resolved against the current folder at each open.
+  void SetFileName(int direction, std::string name) { file_names_.at(direction) = std::move(name); }
+  const std::string& FileName(int direction) const { return file_names_.at(direction); }
+
+  // Reads both files' counts, English-German first. A count not reached stays as it was.
+  void ReadWordCounts();
+  std::int32_t WordCount(int direction) const { return word_counts_.at(direction); }
+
+  // Hands the headwords of entries top ... top + 11 to `sink`, in order.
+  void ReadHeadwordWindow(int direction, std::int32_t top, const Sink& sink);
+
+  // The search's access: open once, read headwords by entry index, close.
+  void OpenDictionary(int direction);
+  std::string ReadHeadword(std::int32_t index);
+  void CloseDictionary();
+  // Closes a file that a failed search left open, reporting nothing.
+  void AbandonDictionary() noexcept { file_.Abandon(); }
+
+  // Hands the translation lines of one entry to `sink`, in order; a line may be empty.
+  void ReadEntryLines(int direction, std::int32_t index, const Sink& sink);
+
+ private:
+  std::array<std::string, 2> file_names_;
+  std::array<std::int32_t, 2> word_counts_{0, 0};
+  DictionaryFile file_;
+  std::array<std::uint8_t, kEntryBufferSize> entry_buffer_{};
+};
+
+// Renders the entry bytes `entry` (headword, headword end, text, text end) into lines.
+// Only the given bytes are examined: a text without its end stops where the bytes stop.
+void RenderEntryText(std::string_view entry, const DictionaryReader::Sink& sink);
+
+}  // namespace zelvora

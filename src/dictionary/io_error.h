@@ -1,0 +1,37 @@
+// The one I/O error of the program: an error code and the exact message for it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zelvora {
+
+// Codes of the file layer itself; lower codes are the operating system's.
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kInvalidFilename = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kReadBeyondEnd = 100;
+inline constexpr int kDiskFull = 101;
+inline constexpr int kInvalidNumericInput = 106;
+
+// "File not found", ..., or "I/O error N" for a code without a message of its own.
+std::string IoErrorMessage(int code);
+
+class EInOutError : public std::runtime_error {
+ public:
+  explicit EInOutError(int code) : std::runtime_error(IoErrorMessage(code)), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// The error code for a failed system call's errno. `path` is the file being opened, used to
+// tell a missing file (2) from a missing folder on its path (3).
+int IoErrorCodeFromErrno(int err, const char* path = nullptr);
+
+// Throws EInOutError for the current errno.
+[[noreturn]] void ThrowIoErrorFromErrno(const char* path = nullptr);
+
+}  // namespace zelvora
