@@ -1,9 +1,9 @@
 #include "dictionary/dictionary_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "dictionary/io_error.h"
 
@@ -21,7 +21,7 @@ void DictionaryFile::Open(const std::string& path) {
   if (::fstat(fd, &st) != 0) {
     int err = errno;
     ::close(fd);
-    throw EInOutError(IoErrorCodeFromErrno(err));
+    throw IoErrorFromErrno(err);
   }
   if (S_ISDIR(st.st_mode)) {  // a folder in the file's place cannot be read as one
     ::close(fd);
@@ -66,10 +66,9 @@ void DictionaryFile::ReadExact(std::int64_t position, void* buffer, std::size_t 
 std::int32_t DictionaryFile::ReadInt32(std::int64_t position) {
   unsigned char b[4];
   ReadExact(position, b, sizeof b);
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
-                                   static_cast<std::uint32_t>(b[1]) << 8 |
-                                   static_cast<std::uint32_t>(b[2]) << 16 |
-                                   static_cast<std::uint32_t>(b[3]) << 24);
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
 }
 
 }  // namespace zelvora

@@ -20,7 +20,9 @@ class CloseOnError {
   DictionaryFile& file_;
 };
 
-std::int64_t TablePosition(std::int64_t index) { return kOffsetSize * (index + 1); }
+std::int64_t TablePosition(std::int64_t index) {
+  return kOffsetSize * (index + 1);
+}
 
 // A search probe reads the headword in short runs instead of byte by byte.
 constexpr std::size_t kProbeChunk = 64;
@@ -68,11 +70,16 @@ void DictionaryReader::ReadHeadwordWindow(int direction, std::int32_t top, const
   file_.Close();
 }
 
-void DictionaryReader::OpenDictionary(int direction) { file_.Open(file_names_.at(direction)); }
+void DictionaryReader::OpenDictionary(int direction) {
+  file_.Open(file_names_.at(direction));
+}
 
-void DictionaryReader::CloseDictionary() { file_.Close(); }
+void DictionaryReader::CloseDictionary() {
+  file_.Close();
+}
 
 std::string DictionaryReader::ReadHeadword(std::int32_t index) {
+  ++headword_reads_;
   std::int64_t position = file_.ReadInt32(TablePosition(index));
   const std::int64_t size = file_.size();
   std::string headword;
@@ -80,8 +87,8 @@ std::string DictionaryReader::ReadHeadword(std::int32_t index) {
   const std::int64_t limit = position + kEntryBufferSize;
   std::uint8_t chunk[kProbeChunk];
   while (position < limit) {
-    std::size_t want = static_cast<std::size_t>(
-        std::min<std::int64_t>(kProbeChunk, limit - position));
+    std::size_t want =
+        static_cast<std::size_t>(std::min<std::int64_t>(kProbeChunk, limit - position));
     std::size_t got = file_.ReadSome(position, chunk, want);
     if (got == 0) throw EInOutError(kReadBeyondEnd);
     for (std::size_t i = 0; i < got; ++i, ++position) {
@@ -123,7 +130,8 @@ void DictionaryReader::ReadEntryLines(int direction, std::int32_t index, const S
   file_.Open(file_names_.at(direction));
   const std::int64_t start = file_.ReadInt32(TablePosition(index));
   if (start < 0 || start > file_.size()) throw EInOutError(kReadBeyondEnd);
-  auto count = static_cast<std::size_t>(std::min<std::int64_t>(file_.size() - start, kEntryBufferSize));
+  auto count =
+      static_cast<std::size_t>(std::min<std::int64_t>(file_.size() - start, kEntryBufferSize));
   file_.ReadExact(start, entry_buffer_.data(), count);
   RenderEntryText(std::string_view(reinterpret_cast<const char*>(entry_buffer_.data()), count),
                   sink);

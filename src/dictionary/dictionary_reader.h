@@ -41,6 +41,10 @@ class DictionaryReader {
   // Closes a file that a failed search left open, reporting nothing.
   void AbandonDictionary() noexcept { file_.Abandon(); }
 
+  // Headwords read by searches since the reader was made; lets tests and benchmarks see
+  // how many probes a search took.
+  std::int64_t headword_reads() const { return headword_reads_; }
+
   // Hands the translation lines of one entry to `sink`, in order; a line may be empty.
   void ReadEntryLines(int direction, std::int32_t index, const Sink& sink);
 
@@ -49,6 +53,7 @@ class DictionaryReader {
   std::array<std::int32_t, 2> word_counts_{0, 0};
   DictionaryFile file_;
   std::array<std::uint8_t, kEntryBufferSize> entry_buffer_{};
+  std::int64_t headword_reads_ = 0;
 };
 
 // Renders the entry bytes `entry` (headword, headword end, text, text end) into lines.

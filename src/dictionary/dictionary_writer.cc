@@ -23,7 +23,9 @@ const std::array<Token, TokenTable.size()>& TokensLongestFirst() {
   return tokens;
 }
 
-std::string Describe(const DictionaryEntry& entry) { return "entry \"" + entry.headword + "\""; }
+std::string Describe(const DictionaryEntry& entry) {
+  return "entry \"" + entry.headword + "\"";
+}
 
 void AppendLe32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
@@ -93,7 +95,8 @@ std::string EncodeEntry(const DictionaryEntry& entry) {
 void DictionaryWriter::SortByKey(std::vector<DictionaryEntry>& entries) {
   std::vector<std::pair<std::string, std::size_t>> keys;
   keys.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) keys.emplace_back(NormalizeKey(entries[i].headword), i);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    keys.emplace_back(NormalizeKey(entries[i].headword), i);
   std::stable_sort(keys.begin(), keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<DictionaryEntry> sorted;

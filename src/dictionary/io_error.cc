@@ -1,8 +1,9 @@
 #include "dictionary/io_error.h"
 
-#include <cerrno>
-#include <string>
 #include <sys/stat.h>
+#include <cerrno>
+#include <optional>
+#include <string>
 
 namespace zelvora {
 
@@ -41,7 +42,10 @@ bool ParentFolderExists(const char* path) {
 
 }  // namespace
 
-int IoErrorCodeFromErrno(int err, const char* path) {
+namespace {
+
+// The file layer's code for the system errors that have one.
+std::optional<int> FileLayerCode(int err, const char* path) {
   switch (err) {
     case ENOENT:
       return (path == nullptr || ParentFolderExists(path)) ? kFileNotFound : kInvalidFilename;
@@ -62,10 +66,23 @@ int IoErrorCodeFromErrno(int err, const char* path) {
     case EDQUOT:
       return kDiskFull;
     default:
-      return err;
+      return std::nullopt;
   }
 }
 
-void ThrowIoErrorFromErrno(const char* path) { throw EInOutError(IoErrorCodeFromErrno(errno, path)); }
+}  // namespace
+
+int IoErrorCodeFromErrno(int err, const char* path) {
+  return FileLayerCode(err, path).value_or(err);
+}
+
+EInOutError IoErrorFromErrno(int err, const char* path) {
+  if (auto code = FileLayerCode(err, path)) return EInOutError(*code);
+  return EInOutError(err, "I/O error " + std::to_string(err));
+}
+
+void ThrowIoErrorFromErrno(const char* path) {
+  throw IoErrorFromErrno(errno, path);
+}
 
 }  // namespace zelvora

@@ -21,6 +21,7 @@ std::string IoErrorMessage(int code);
 class EInOutError : public std::runtime_error {
  public:
   explicit EInOutError(int code) : std::runtime_error(IoErrorMessage(code)), code_(code) {}
+  EInOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
   int code() const { return code_; }
 
  private:
@@ -30,6 +31,11 @@ class EInOutError : public std::runtime_error {
 // The error code for a failed system call's errno. `path` is the file being opened, used to
 // tell a missing file (2) from a missing folder on its path (3).
 int IoErrorCodeFromErrno(int err, const char* path = nullptr);
+
+// The error for an errno. A system error without a code of the file layer keeps its own
+// number and the message "I/O error N", even where N equals one of the file layer's codes
+// (EIO is 5, but no access problem).
+EInOutError IoErrorFromErrno(int err, const char* path = nullptr);
 
 // Throws EInOutError for the current errno.
 [[noreturn]] void ThrowIoErrorFromErrno(const char* path = nullptr);

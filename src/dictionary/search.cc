@@ -9,18 +9,30 @@ std::string NormalizeKey(std::string_view text) {
   key.reserve(text.size());
   for (char c : text) {
     switch (static_cast<unsigned char>(c)) {
-      case ' ': case '&': case '(': case ')': case ',': case '-': case '.': case '=': case '_':
+      case ' ':
+      case '&':
+      case '(':
+      case ')':
+      case ',':
+      case '-':
+      case '.':
+      case '=':
+      case '_':
         break;
-      case 196: case 228:  // Ä ä
+      case 196:
+      case 228:  // Ä ä
         key.push_back('a');
         break;
-      case 214: case 246:  // Ö ö
+      case 214:
+      case 246:  // Ö ö
         key.push_back('o');
         break;
-      case 220: case 252:  // Ü ü
+      case 220:
+      case 252:  // Ü ü
         key.push_back('u');
         break;
-      case 223: case 163:  // ß £
+      case 223:
+      case 163:  // ß £
         key.append("ss");
         break;
       default:

@@ -30,13 +30,15 @@ std::vector<DictionaryEntry> EntriesFor(const std::vector<std::string>& headword
 
 std::string Le32(std::int32_t v) {
   std::string out;
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i) & 0xFF));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i) & 0xFF));
   return out;
 }
 
 std::string StoredEntry(const std::string& headword, const std::string& stored_text) {
   std::string out;
-  for (char c : headword) out.push_back(static_cast<char>(EncodeHeadwordByte(static_cast<std::uint8_t>(c))));
+  for (char c : headword)
+    out.push_back(static_cast<char>(EncodeHeadwordByte(static_cast<std::uint8_t>(c))));
   out.push_back(static_cast<char>(kHeadwordEnd));
   out += stored_text;
   return out;

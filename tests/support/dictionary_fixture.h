@@ -12,15 +12,15 @@
 #include "dictionary/io_error.h"
 
 // Expects `expr` to raise EInOutError with the given code and exact message.
-#define EXPECT_IO_ERROR(expr, expected_code, expected_message)                     \
-  do {                                                                              \
-    try {                                                                           \
-      (void)(expr);                                                                 \
-      ADD_FAILURE() << #expr << " raised no I/O error";                             \
-    } catch (const ::zelvora::EInOutError& e) {                                     \
-      EXPECT_EQ(e.code(), (expected_code)) << #expr;                                \
-      EXPECT_STREQ(e.what(), (expected_message)) << #expr;                          \
-    }                                                                               \
+#define EXPECT_IO_ERROR(expr, expected_code, expected_message) \
+  do {                                                         \
+    try {                                                      \
+      (void)(expr);                                            \
+      ADD_FAILURE() << #expr << " raised no I/O error";        \
+    } catch (const ::zelvora::EInOutError& e) {                \
+      EXPECT_EQ(e.code(), (expected_code)) << #expr;           \
+      EXPECT_STREQ(e.what(), (expected_message)) << #expr;     \
+    }                                                          \
   } while (0)
 
 namespace zelvora::testing {
