@@ -6,8 +6,10 @@ JOBS       ?= $(shell nproc)
 DING       ?= /usr/share/trans/de-en
 DATA       := $(BUILD)/data
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
+FUZZ_BUILD ?= build-fuzz-clang
+FUZZ_SECONDS ?= 60
 
-.PHONY: all build test test-release test-asan run data bench fuzz format clean
+.PHONY: all build test test-release test-asan test-fuzz run data bench fuzz format clean
 
 all: build
 
@@ -16,7 +18,7 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: test-release test-asan
+test: test-release test-asan test-fuzz
 
 test-release:
 	scripts/install-deps.sh test
@@ -29,6 +31,13 @@ test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVORA_SANITIZE=ON -DZELVORA_BUILD_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest $(CTEST_ARGS)
+
+# Each fuzz target for FUZZ_SECONDS, one after the other; fails on any finding.
+fuzz:
+	scripts/install-deps.sh fuzz
+	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
+test-fuzz: fuzz
 
 # The compiled dictionaries, rebuilt only when the word list is newer than them.
 $(DATA)/g_e.lib: $(DING) | build

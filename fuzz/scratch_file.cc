@@ -1,0 +1,52 @@
+#include "scratch_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zelvora::fuzz {
+
+namespace {
+
+// TMPDIR when set, else the memory file system when there is one: every request of a target
+// opens the input file again, which costs half the run time on a disk-backed folder.
+std::string TempFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  if (tmp != nullptr && *tmp != '\0') return tmp;
+  struct stat st {};
+  if (::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && ::access("/dev/shm", W_OK) == 0) {
+    return "/dev/shm";
+  }
+  return "/tmp";
+}
+
+}  // namespace
+
+ScratchFile::ScratchFile(const std::string& tag)
+    : path_(TempFolder() + "/zelvora-fuzz-" + std::to_string(::getpid()) + "-" + tag) {}
+
+ScratchFile::~ScratchFile() {
+  ::unlink(path_.c_str());
+}
+
+void ScratchFile::Replace(const std::uint8_t* data, std::size_t size) const {
+  int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    std::perror(path_.c_str());
+    std::abort();
+  }
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, data + done, size - done);
+    if (n <= 0) {
+      std::perror(path_.c_str());
+      std::abort();
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+}
+
+}  // namespace zelvora::fuzz
