@@ -1,0 +1,194 @@
+#include "shell/about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "browser/qt/error_box.h"
+#include "modal_watch.h"
+#include "shell/download_page.h"
+#include "support/temp_dir.h"
+
+namespace zelvora {
+namespace {
+
+using zelvora::testing::RunClosingModals;
+using zelvora::testing::TempDir;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class AboutBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetErrorBoxTitle("Zelvora 95");
+    old_runtime_ = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+    box_.set_page_opener([this](const std::string& path) { opened_.push_back(path); });
+  }
+  void TearDown() override {
+    if (old_runtime_.empty()) {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    } else {
+      ::setenv("XDG_RUNTIME_DIR", old_runtime_.c_str(), 1);
+    }
+  }
+
+  // Shows the box modally as the main window's About command does and runs `inside` while it
+  // is open; the box is then closed with OK.
+  int ShowModal(const std::function<void()>& inside) {
+    QTimer::singleShot(0, &box_, [&] {
+      inside();
+      box_.OKButton->click();
+    });
+    return box_.exec();
+  }
+
+  TempDir runtime_;
+  std::string old_runtime_;
+  std::array<std::int32_t, 2> counts_{123456, 0};
+  std::vector<std::string> opened_;
+  TAboutBox box_{[this](int direction) { return counts_.at(direction); }};
+};
+
+TEST_F(AboutBoxTest, ComponentsHaveTheirPlacesAndTexts) {
+  EXPECT_EQ(box_.windowTitle(), "About");
+  EXPECT_EQ(box_.size(), QSize(350, 280));
+  EXPECT_EQ(box_.minimumSize(), box_.maximumSize()) << "a dialog frame cannot be resized";
+  EXPECT_FALSE(box_.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(box_.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(box_.windowFlags() & Qt::WindowCloseButtonHint);
+
+  const struct {
+    QWidget* widget;
+    QWidget* parent;
+    QRect geometry;
+    const char* text;
+  } expected[] = {
+      {box_.Panel1, &box_, {8, 8, 332, 233}, nullptr},
+      {box_.OKButton, &box_, {263, 247, 77, 27}, "OK"},
+      {box_.ProgramIcon, box_.Panel1, {24, 24, 33, 33}, nullptr},
+      {box_.Label1, box_.Panel1, {88, 8, 185, 16}, "Zelvora 95"},
+      {box_.Label2, box_.Panel1, {88, 24, 153, 16}, "Version 2.3, 15.11.1996"},
+      {box_.Label3, box_.Panel1, {88, 40, 113, 16}, "English-German:"},
+      {box_.N_EG, box_.Panel1, {216, 40, 97, 16}, ""},
+      {box_.Label5, box_.Panel1, {88, 56, 113, 16}, "German-English:"},
+      {box_.N_GE, box_.Panel1, {216, 56, 97, 16}, ""},
+      {box_.Button1, &box_, {8, 247, 201, 27}, "Download latest version..."},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.widget->objectName().toStdString());
+    EXPECT_EQ(e.widget->parentWidget(), e.parent);
+    EXPECT_EQ(e.widget->geometry(), e.geometry);
+    if (e.text == nullptr) continue;
+    if (auto* label = qobject_cast<QLabel*>(e.widget)) {
+      EXPECT_EQ(label->text(), e.text);
+    } else if (auto* button = qobject_cast<QPushButton*>(e.widget)) {
+      EXPECT_EQ(button->text(), e.text);
+    }
+  }
+  EXPECT_TRUE(box_.OKButton->isDefault());
+  EXPECT_FALSE(box_.OKButton->icon().isNull()) << "the OK glyph";
+  EXPECT_TRUE(box_.OKButton->font().bold());
+  EXPECT_EQ(box_.OKButton->font().pixelSize(), 12);
+  ASSERT_NE(box_.ProgramIcon->pixmap().isNull(), true) << "the program icon";
+  EXPECT_EQ(box_.ProgramIcon->pixmap().size(), QSize(32, 32));
+  EXPECT_TRUE(box_.ProgramIcon->hasScaledContents());
+}
+
+TEST_F(AboutBoxTest, EveryShowingWritesTheCountsAfresh) {
+  const struct {
+    std::int32_t english_german, german_english;
+    const char *eg_text, *ge_text;
+  } cases[] = {
+      {123456, 0, "123456 words", "0 words"},
+      {12, -7, "12 words", "-7 words"},
+      {2147483647, 449000, "2147483647 words", "449000 words"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.eg_text);
+    counts_ = {c.english_german, c.german_english};
+    QString eg, ge;
+    ShowModal([&] {
+      eg = box_.N_EG->text();
+      ge = box_.N_GE->text();
+    });
+    EXPECT_EQ(eg, c.eg_text);
+    EXPECT_EQ(ge, c.ge_text);
+  }
+}
+
+TEST_F(AboutBoxTest, OkButtonHasTheFocusAndTabGoesToTheDownloadButton) {
+  QWidget* first = nullptr;
+  QWidget* after_tab = nullptr;
+  QWidget* after_second_tab = nullptr;
+  ShowModal([&] {
+    box_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box_));
+    first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    QTest::keyClick(first, Qt::Key_Tab);
+    after_tab = QApplication::focusWidget();
+    ASSERT_NE(after_tab, nullptr);
+    QTest::keyClick(after_tab, Qt::Key_Tab);
+    after_second_tab = QApplication::focusWidget();
+  });
+  EXPECT_EQ(first, box_.OKButton);
+  EXPECT_EQ(after_tab, box_.Button1);
+  EXPECT_EQ(after_second_tab, box_.OKButton);
+}
+
+TEST_F(AboutBoxTest, EnterPressesOkAndTheCloseBoxEndsTheShowingToo) {
+  QTimer::singleShot(0, &box_, [&] { QTest::keyClick(&box_, Qt::Key_Return); });
+  EXPECT_EQ(box_.exec(), QDialog::Accepted);
+  EXPECT_FALSE(box_.isVisible());
+  QTimer::singleShot(0, &box_, [&] { box_.close(); });
+  EXPECT_EQ(box_.exec(), QDialog::Rejected);
+  EXPECT_FALSE(box_.isVisible()) << "hidden, not destroyed";
+}
+
+TEST_F(AboutBoxTest, DownloadButtonWritesThePageAndOpensItEveryTime) {
+  const std::string page = runtime_.path() + "/homepage.htm";
+  std::string expected;
+  for (std::string_view line : DownloadPageLines()) expected += std::string(line) + "\r\n";
+  ShowModal([&] {
+    QTest::mouseClick(box_.Button1, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(page), expected);
+    std::filesystem::remove(page);
+    QTest::mouseClick(box_.Button1, Qt::LeftButton);
+    EXPECT_TRUE(box_.isVisible()) << "the box stays open";
+  });
+  EXPECT_EQ(ReadAll(page), expected);
+  EXPECT_EQ(opened_, (std::vector<std::string>{page, page}));
+}
+
+TEST_F(AboutBoxTest, AFailedWriteShowsTheErrorAndKeepsTheBoxUsable) {
+  ::setenv("XDG_RUNTIME_DIR", (runtime_.path() + "/gone").c_str(), 1);
+  std::vector<testing::SeenBox> seen;
+  bool still_shown = false;
+  ShowModal([&] {
+    seen = RunClosingModals([&] { QTest::mouseClick(box_.Button1, Qt::LeftButton); });
+    still_shown = box_.isVisible();
+  });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, "Zelvora 95");
+  EXPECT_EQ(seen[0].text, "Invalid filename.");
+  EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(seen[0].buttons, std::vector<QString>{"OK"});
+  EXPECT_TRUE(still_shown);
+  EXPECT_TRUE(opened_.empty()) << "the desktop is not asked to open a page that failed";
+}
+
+}  // namespace
+}  // namespace zelvora

@@ -1,0 +1,27 @@
+// Finds the modal box that a widget action opens, records what it shows and closes it, so
+// that a test can run code that waits in a nested event loop.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace zelvora::testing {
+
+struct SeenBox {
+  QString class_name;
+  QString title;
+  QString text;
+  int icon = -1;  // QMessageBox::Icon for message boxes
+  std::vector<QString> buttons;
+  // Whether the main window (object name "Form1") was on the screen when the box showed.
+  bool main_window_visible = false;
+};
+
+// Runs `action`; every modal widget that appears while it runs is recorded and closed (a
+// message box by its first button, any other dialog by reject()). Returns what was seen.
+std::vector<SeenBox> RunClosingModals(const std::function<void()>& action);
+
+}  // namespace zelvora::testing
