@@ -1,0 +1,53 @@
+// The settings file: the window's position and the chosen direction, read once at start-up
+// and written once at close.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelvora {
+
+inline constexpr std::string_view kSettingsSection = "Zelvora";
+inline constexpr std::string_view kEnglishGermanName = "English-German";
+inline constexpr std::string_view kGermanEnglishName = "German-English";
+inline constexpr std::int32_t kDefaultWindowLeft = 32;
+inline constexpr std::int32_t kDefaultWindowTop = 32;
+
+struct Settings {
+  std::string direction;
+  std::int32_t left = kDefaultWindowLeft;
+  std::int32_t top = kDefaultWindowTop;
+};
+
+// The settings file's name for a program file: the name after the last "/", "\" or ":",
+// its extension (from the last ".") replaced by ".ini". "C:\Apps\DICT.EXE" gives "DICT.ini".
+std::string SettingsFileName(std::string_view program_file);
+
+// The running program's file as the system reports it (/proc/self/exe), or `fallback`.
+std::string RunningProgramFile(std::string_view fallback);
+
+// The folder that holds settings files: $XDG_CONFIG_HOME when it is an absolute path, else
+// ~/.config. Every run of a program under one name shares the file kept there.
+std::string SettingsFolder();
+
+class SettingsFile {
+ public:
+  // `path` is the file; messages name it by its bare name.
+  explicit SettingsFile(std::string path);
+
+  // Defaults for whatever is missing or unreadable: "English-German", 32, 32. Never fails.
+  Settings ReadSettings() const;
+  // Writes Left, then Top, then Direction, each replacing its value in the file. A refused
+  // write raises "Unable to write to NAME" and leaves the later keys unwritten.
+  void WriteSettings(std::int32_t left, std::int32_t top, std::int32_t direction) const;
+
+  const std::string& path() const { return path_; }
+  const std::string& bare_name() const { return bare_name_; }
+
+ private:
+  std::string path_;
+  std::string bare_name_;
+};
+
+}  // namespace zelvora

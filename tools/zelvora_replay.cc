@@ -1,0 +1,91 @@
+// zelvora-replay: runs the main window's start-up in the current folder without a window
+// toolkit, then one user action per script line, and prints after the start-up and after
+// every action one JSON line with what a person could see and the state behind it.
+//
+//   zelvora-replay [--settings FILE] [SCRIPT]     (the script from standard input without one)
+//
+// The script language and the output fields are described in docs/replay.md.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/main_form.h"
+#include "browser/replay_commands.h"
+#include "browser/settings.h"
+#include "browser/state_snapshot.h"
+
+namespace {
+
+// The window host without a screen: the declared 96-DPI line height, and error boxes
+// recorded instead of shown.
+class RecordingHost : public zelvora::WindowHost {
+ public:
+  int MeasureLayoutUnit() override { return 16; }
+  void ShowErrorMessage(const std::string& text) override { errors_.push_back(text); }
+  std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+
+ private:
+  std::vector<std::string> errors_;
+};
+
+int Usage() {
+  std::cerr << "usage: zelvora-replay [--settings FILE] [SCRIPT]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string settings_path;
+  std::string script_path;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--settings" && i + 1 < argc) {
+      settings_path = argv[++i];
+    } else if (arg.starts_with("-") && arg != "-") {
+      return Usage();
+    } else if (script_path.empty()) {
+      script_path = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (settings_path.empty()) {
+    settings_path = zelvora::SettingsFolder() + "/" +
+                    zelvora::SettingsFileName(zelvora::RunningProgramFile(argv[0]));
+  }
+  std::ifstream script_file;
+  if (!script_path.empty() && script_path != "-") {
+    script_file.open(script_path);
+    if (!script_file) {
+      std::cerr << "zelvora-replay: cannot read " << script_path << "\n";
+      return 2;
+    }
+  }
+  std::istream& script = script_file.is_open() ? script_file : std::cin;
+
+  RecordingHost host;
+  zelvora::MainForm form(host, settings_path);
+  form.RunEvent([&] { form.FormCreate(); });
+  form.FormShow();
+  std::cout << zelvora::StateSnapshotJson(form, host.TakeErrors()) << "\n";
+
+  std::string line;
+  int line_number = 0;
+  while (std::getline(script, line)) {
+    ++line_number;
+    zelvora::ReplayResult result;
+    try {
+      result = zelvora::RunReplayCommand(form, line);
+    } catch (const zelvora::ReplayScriptError& e) {
+      std::cerr << "zelvora-replay: line " << line_number << ": " << e.what() << "\n";
+      return 2;
+    }
+    if (result == zelvora::ReplayResult::kNoAction) continue;
+    std::cout << zelvora::StateSnapshotJson(form, host.TakeErrors()) << "\n";
+    if (result == zelvora::ReplayResult::kClosed) break;
+  }
+  return 0;
+}
