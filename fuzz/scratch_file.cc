@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace zelvora::fuzz {
 
@@ -47,6 +49,11 @@ void ScratchFile::Replace(const std::uint8_t* data, std::size_t size) const {
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace zelvora::fuzz

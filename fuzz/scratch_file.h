@@ -26,4 +26,7 @@ class ScratchFile {
   std::string path_;
 };
 
+// The whole content of the file at `path`, empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
 }  // namespace zelvora::fuzz
