@@ -1,0 +1,161 @@
+#include "build_command.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "compiler/ding_compiler.h"
+#include "compiler/ding_line.h"
+#include "compiler/glossary.h"
+#include "compiler/source_lines.h"
+#include "dictionary/atomic_file.h"
+#include "dictionary/dictionary_writer.h"
+#include "progress.h"
+#include "usage.h"
+
+namespace zelvora::tool {
+
+namespace {
+
+struct BuildOptions {
+  std::string from;
+  std::string source;
+  std::optional<std::string> out_dir;
+  std::optional<std::string> out_file;
+};
+
+BuildOptions ParseBuildOptions(const Arguments& args) {
+  BuildOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--from") {
+      o.from = value();
+    } else if (a == "--out-dir") {
+      o.out_dir = value();
+    } else if (a == "-o") {
+      o.out_file = value();
+    } else if (a.starts_with("-") || !o.source.empty()) {
+      throw UsageError("build does not take \"" + a + "\"");
+    } else {
+      o.source = a;
+    }
+  }
+  if (o.source.empty()) throw UsageError("build needs a SOURCE");
+  if (o.from == "ding") {
+    if (!o.out_dir || o.out_file) throw UsageError("build --from ding takes --out-dir DIR");
+  } else if (o.from == "tsv") {
+    if (!o.out_file || o.out_dir) throw UsageError("build --from tsv takes -o FILE");
+  } else {
+    throw UsageError("build needs --from ding or --from tsv");
+  }
+  return o;
+}
+
+std::string EncodeSorted(std::vector<DictionaryEntry>& entries, Progress* progress,
+                         const std::string& name) {
+  if (progress != nullptr) progress->Show(name + ": sorting");
+  DictionaryWriter::SortByKey(entries);
+  if (progress != nullptr) progress->Show(name + ": encoding");
+  std::string bytes = DictionaryWriter::Serialize(entries);
+  entries = {};  // the bytes are all that is needed from here on
+  return bytes;
+}
+
+void PrintDirection(std::ostream& out, const std::string& name, std::size_t entries,
+                    const compiler::CollectorStats& s) {
+  out << name << ": " << entries << " entries for " << s.headwords << " headwords; " << s.merged
+      << " headwords merged from several source lines, " << s.split << " split into "
+      << s.split_entries << " entries";
+  if (s.broken_lines > 0) out << ", " << s.broken_lines << " over-long lines broken";
+  out << '\n';
+}
+
+void PrintReplaced(std::ostream& out, const compiler::ReplacementCounts& r) {
+  out << "characters replaced by stand-ins: " << r.missing_in_cp1252 << " that Windows-1252 lacks, "
+      << r.unstorable_in_text << " that a translation cannot hold\n";
+}
+
+int BuildDing(const BuildOptions& o, std::ostream& out) {
+  const std::string source = compiler::ReadSourceFile(o.source);
+  Progress progress;
+  struct Direction {
+    const char* name;
+    int from;
+    std::string bytes;
+    std::size_t entries = 0;
+    compiler::DingDirection result;
+  };
+  Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}},
+                            {"e_g.lib", compiler::kEnglishSide, {}, 0, {}}};
+  // The two directions are independent; the second compiles on its own thread while this
+  // one compiles the first and shows the progress.
+  auto compile = [&](Direction& d, Progress* shown) {
+    const std::string name = d.name;
+    compiler::ProgressFn report;
+    if (shown != nullptr) report = [&](double f) { shown->Show("compiling", f); };
+    d.result = compiler::CompileDing(source, o.source, d.from, report);
+    d.entries = d.result.entries.size();
+    d.bytes = EncodeSorted(d.result.entries, shown, name);
+  };
+  std::exception_ptr second_failure;
+  std::thread second([&] {
+    try {
+      compile(directions[1], nullptr);
+    } catch (...) {
+      second_failure = std::current_exception();
+    }
+  });
+  try {
+    compile(directions[0], &progress);
+  } catch (...) {
+    second.join();
+    throw;
+  }
+  second.join();
+  if (second_failure) std::rethrow_exception(second_failure);
+  progress.Show("writing");
+  // Both files are complete beside their targets before either is renamed into place.
+  AtomicFile german_english(*o.out_dir + "/" + directions[0].name);
+  AtomicFile english_german(*o.out_dir + "/" + directions[1].name);
+  german_english.Write(directions[0].bytes);
+  english_german.Write(directions[1].bytes);
+  german_english.Commit();
+  english_german.Commit();
+  progress.Done();
+
+  out << o.source << ": " << directions[0].result.source_lines << " lines\n";
+  for (const Direction& d : directions) PrintDirection(out, d.name, d.entries, d.result.stats);
+  // Both passes read the same lines, so either pass's counts describe the source.
+  PrintReplaced(out, directions[0].result.replaced);
+  const std::int64_t skipped =
+      directions[0].result.skipped_terms + directions[1].result.skipped_terms;
+  if (skipped > 0) out << "terms without a word to list them under: " << skipped << '\n';
+  return 0;
+}
+
+int BuildGlossary(const BuildOptions& o, std::ostream& out) {
+  compiler::GlossaryResult result =
+      compiler::ParseGlossary(compiler::ReadSourceFile(o.source), o.source);
+  const std::size_t entries = result.entries.size();
+  Progress progress;
+  const std::string bytes = EncodeSorted(result.entries, &progress, *o.out_file);
+  WriteFileAtomically(*o.out_file, bytes);
+  progress.Done();
+  PrintDirection(out, *o.out_file, entries, result.stats);
+  PrintReplaced(out, result.replaced);
+  return 0;
+}
+
+}  // namespace
+
+int RunBuild(const Arguments& args, std::ostream& out) {
+  const BuildOptions o = ParseBuildOptions(args);
+  return o.from == "ding" ? BuildDing(o, out) : BuildGlossary(o, out);
+}
+
+}  // namespace zelvora::tool

@@ -1,0 +1,48 @@
+// Compiles the Ding German-English word list into the entries of one direction.
+//
+// Every synonym of every sense becomes a headword of its side. For a headword, each source
+// line gives one group of translation lines:
+//   - per sense it occurs in, its own annotations and the sense's translation
+//     ("[n.]  -  house"), followed by "also: " and the sense's other synonyms;
+//   - for the line's main word (the first synonym of the first sense), every other sense of
+//     the line as "phrase  -  translation": inflections, examples and idioms;
+//   - for any other headword of a line with more senses, "see also" the main word.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/entry_collector.h"
+#include "compiler/source_lines.h"
+#include "compiler/stand_ins.h"
+#include "dictionary/dictionary_writer.h"
+
+namespace zelvora::compiler {
+
+struct DingLine;
+
+// The groups that one line gives the headwords of side `from`, in order of first occurrence.
+// Terms that leave no headword (all annotation) are counted in `skipped_terms`.
+struct DingGroup {
+  std::string headword;
+  std::vector<EntryLine> lines;
+};
+std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from,
+                                    std::int64_t* skipped_terms = nullptr);
+
+struct DingDirection {
+  std::vector<DictionaryEntry> entries;  // in first-appearance order, not yet sorted
+  CollectorStats stats;
+  ReplacementCounts replaced;      // characters of the source replaced by stand-ins
+  std::int64_t source_lines = 0;   // data lines read
+  std::int64_t skipped_terms = 0;  // synonyms with nothing left to list them under
+};
+
+// The entries of direction `from` (kGermanSide gives German-English) from the whole source.
+// Raises SourceError naming `source_name` and the line.
+DingDirection CompileDing(std::string_view utf8_source, const std::string& source_name, int from,
+                          const ProgressFn& progress = {});
+
+}  // namespace zelvora::compiler

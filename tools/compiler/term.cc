@@ -1,0 +1,285 @@
+#include "compiler/term.h"
+
+#include <array>
+#include <utility>
+
+namespace zelvora::compiler {
+
+namespace {
+
+char CloserFor(char open) {
+  switch (open) {
+    case '{':
+      return '}';
+    case '[':
+      return ']';
+    case '(':
+      return ')';
+    case '<':
+      return '>';
+    default:
+      return 0;
+  }
+}
+
+PieceKind KindFor(char open) {
+  switch (open) {
+    case '{':
+      return PieceKind::kGrammar;
+    case '[':
+      return PieceKind::kDomain;
+    case '(':
+      return PieceKind::kComment;
+    default:
+      return PieceKind::kHidden;
+  }
+}
+
+// An abbreviation is a whole word between slashes, "/AGB/"; "er/sie" is not one.
+std::size_t AbbreviationEnd(std::string_view text, std::size_t pos) {
+  if (text[pos] != '/' || (pos > 0 && text[pos - 1] != ' ')) return std::string_view::npos;
+  std::size_t end = text.find(' ', pos);
+  if (end == std::string_view::npos) end = text.size();
+  if (end - pos < 3 || text[end - 1] != '/') return std::string_view::npos;
+  return end;
+}
+
+// The token strings of grammar labels, without a leading space.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kGrammarTokens = {{
+    {"f", "[f.]"},
+    {"m", "[m.]"},
+    {"n", "[n.]"},
+    {"pl", "[Pl.]"},
+    {"sg", "[Sg.]"},
+    {"vt", "[v/t.]"},
+    {"vi", "[v/i.]"},
+    {"adj", "[Adj.]"},
+    {"adv", "[Adv.]"},
+    {"prp", "[Pr\xE4p.]"},
+    {"conj", "[Konj.]"},
+    {"pron", "[Pron.]"},
+    {"interj", "[Interj.]"},
+    {"+Dat.", "[Dat.]"},
+    {"+Akk.", "[Akk.]"},
+    {"+Gen.", "[Gen.]"},
+}};
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::optional<std::string_view> GrammarToken(std::string_view part) {
+  for (const auto& [label, token] : kGrammarTokens) {
+    if (label == part) return token;
+  }
+  return std::nullopt;
+}
+
+void TrimTrailingSpaces(std::string& s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+// Appends `piece`, with one space between it and what came before.
+void AppendSpaced(std::string& out, std::string_view piece) {
+  TrimTrailingSpaces(out);
+  if (!out.empty()) out.push_back(' ');
+  out += piece;
+}
+
+// Collapses runs of spaces into one and trims both ends.
+std::string CollapseSpaces(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out.push_back(c);
+  }
+  TrimTrailingSpaces(out);
+  return out;
+}
+
+// The rendered form of one grammar piece ("{f}"), with its leading space.
+std::string GrammarPieceText(std::string_view piece) {
+  if (auto text = GrammarLabelText(piece.substr(1, piece.size() - 2))) return *text;
+  std::string verbatim(1, ' ');
+  verbatim += piece;
+  return verbatim;
+}
+
+// Index of the first comment after which only annotations follow, or pieces.size().
+std::size_t TrailingCommentsStart(const std::vector<TermPiece>& pieces) {
+  std::size_t start = pieces.size();
+  for (std::size_t i = pieces.size(); i-- > 0;) {
+    const TermPiece& p = pieces[i];
+    if (p.kind == PieceKind::kText) {
+      if (!Trim(p.text).empty()) break;
+    } else if (p.kind == PieceKind::kComment) {
+      start = i;
+    }
+  }
+  return start;
+}
+
+// The text pieces and the comments before `trailing`, spaces collapsed.
+std::string WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing) {
+  std::string out;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const TermPiece& p = pieces[i];
+    if (p.kind == PieceKind::kText || (p.kind == PieceKind::kComment && i < trailing)) {
+      out += p.text;
+    } else {
+      out.push_back(' ');  // "Haus {n} ohne" keeps the words apart
+    }
+  }
+  return CollapseSpaces(out);
+}
+
+}  // namespace
+
+std::size_t ClosingBracket(std::string_view text, std::size_t open) {
+  const char opener = text[open];
+  const char closer = CloserFor(opener);
+  if (closer == 0) return std::string_view::npos;
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == opener) {
+      ++depth;
+    } else if (text[i] == closer && --depth == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
+                                                   std::string_view separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == separator.front() && text.substr(i).starts_with(separator)) {
+      parts.push_back(text.substr(start, i - start));
+      i += separator.size();
+      start = i;
+      continue;
+    }
+    if (CloserFor(text[i]) != 0) {
+      const std::size_t close = ClosingBracket(text, i);
+      if (close != std::string_view::npos) {
+        i = close + 1;
+        continue;
+      }
+    }
+    ++i;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::vector<TermPiece> SplitTerm(std::string_view term) {
+  std::vector<TermPiece> pieces;
+  std::size_t text_start = 0;
+  auto flush_text = [&](std::size_t end) {
+    if (end > text_start)
+      pieces.push_back({PieceKind::kText, term.substr(text_start, end - text_start)});
+  };
+  std::size_t i = 0;
+  while (i < term.size()) {
+    std::size_t end = std::string_view::npos;
+    PieceKind kind = PieceKind::kText;
+    if (CloserFor(term[i]) != 0) {
+      const std::size_t close = ClosingBracket(term, i);
+      if (close != std::string_view::npos) {
+        end = close + 1;
+        kind = KindFor(term[i]);
+      }
+    } else if (term[i] == '/') {
+      end = AbbreviationEnd(term, i);
+      kind = PieceKind::kAbbreviation;
+    }
+    if (end == std::string_view::npos) {
+      ++i;
+      continue;
+    }
+    flush_text(i);
+    pieces.push_back({kind, term.substr(i, end - i)});
+    i = text_start = end;
+  }
+  flush_text(term.size());
+  return pieces;
+}
+
+std::optional<std::string> GrammarLabelText(std::string_view content) {
+  std::string out;
+  std::size_t pos = 0;
+  char separator_before = ';';
+  while (true) {
+    const std::size_t end = content.find_first_of(",;", pos);
+    const std::string_view part = Trim(
+        content.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+    const auto token = GrammarToken(part);
+    if (!token) return std::nullopt;
+    // "m,f" reads "[m.]/[f.]"; "prp; +Dat." reads "[Präp.] [Dat.]".
+    out += separator_before == ',' ? "/" : " ";
+    out += *token;
+    if (end == std::string_view::npos) break;
+    separator_before = content[end];
+    pos = end + 1;
+  }
+  return out;
+}
+
+std::string BareHeadword(std::string_view term) {
+  const std::vector<TermPiece> pieces = SplitTerm(term);
+  std::string bare = WordsOf(pieces, TrailingCommentsStart(pieces));
+  // A term that is all comment, "(Gebäude)", keeps it rather than vanish.
+  return bare.empty() ? WordsOf(pieces, pieces.size()) : bare;
+}
+
+std::string RenderAnnotations(std::string_view term) {
+  const std::vector<TermPiece> pieces = SplitTerm(term);
+  const std::size_t trailing = TrailingCommentsStart(pieces);
+  std::string out;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const TermPiece& p = pieces[i];
+    switch (p.kind) {
+      case PieceKind::kText:
+      case PieceKind::kHidden:
+        break;
+      case PieceKind::kComment:
+        if (i >= trailing) AppendSpaced(out, p.text);
+        break;
+      case PieceKind::kGrammar:
+        AppendSpaced(out, Trim(GrammarPieceText(p.text)));
+        break;
+      case PieceKind::kDomain:
+      case PieceKind::kAbbreviation:
+        AppendSpaced(out, p.text);
+        break;
+    }
+  }
+  return out;
+}
+
+std::string RenderTerm(std::string_view term) {
+  std::string out;
+  for (const TermPiece& p : SplitTerm(term)) {
+    switch (p.kind) {
+      case PieceKind::kHidden:
+        break;
+      case PieceKind::kGrammar:
+        // The label's text brings its own leading space.
+        TrimTrailingSpaces(out);
+        out += GrammarPieceText(p.text);
+        break;
+      default:
+        out += p.text;
+        break;
+    }
+  }
+  return CollapseSpaces(out);
+}
+
+}  // namespace zelvora::compiler

@@ -1,0 +1,50 @@
+// One term of the Ding word list (a headword with its annotations, such as
+// "Haus {n} (Gebäude) [arch.]"), taken apart into the headword and the text shown for it.
+// All text here is Windows-1252.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvora::compiler {
+
+// The parts of a term. Grammar is in braces, domain or region in square brackets, comments in
+// parentheses, hidden search words in angle brackets, abbreviations between slashes.
+enum class PieceKind { kText, kGrammar, kDomain, kComment, kHidden, kAbbreviation };
+
+struct TermPiece {
+  PieceKind kind;
+  std::string_view text;  // brackets and slashes included
+  friend bool operator==(const TermPiece&, const TermPiece&) = default;
+};
+
+// Where the bracket opened at `open` closes, counting nested brackets of the same kind; npos
+// when it never closes (then the opening character is plain text).
+std::size_t ClosingBracket(std::string_view text, std::size_t open);
+
+// Splits `text` at every `separator` that lies outside brackets.
+std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
+                                                   std::string_view separator);
+
+std::vector<TermPiece> SplitTerm(std::string_view term);
+
+// The text for a grammar label's content ("f", "prp; +Dat.", "m,f"), in the form that follows
+// a word (" [f.]", " [Präp.] [Dat.]", " [m.]/[f.]"); nullopt for a label without a token.
+std::optional<std::string> GrammarLabelText(std::string_view content);
+
+// The word as written without its annotations: grammar, domain, hidden words, abbreviations
+// and the comments after the last word are removed, spaces collapsed. Comments before or
+// inside the words ("(sich) freuen", "to go (the) whole hog") are part of the word.
+std::string BareHeadword(std::string_view term);
+
+// The annotations that BareHeadword removes, in order, as shown at the start of a line
+// ("[n.] (Gebäude) [arch.]"); hidden words are dropped. Empty when there are none.
+std::string RenderAnnotations(std::string_view term);
+
+// The whole term as shown in a translation: grammar labels in their token form, hidden words
+// dropped, spaces collapsed.
+std::string RenderTerm(std::string_view term);
+
+}  // namespace zelvora::compiler

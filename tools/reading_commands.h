@@ -1,0 +1,21 @@
+// The commands that read a dictionary file: count, list, find, show, check. Each takes the
+// arguments after the command name, prints UTF-8 to `out` and returns the exit status.
+// They raise EInOutError for I/O errors and UsageError for bad arguments.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zelvora::tool {
+
+using Arguments = std::vector<std::string>;
+
+int RunCount(const Arguments& args, std::ostream& out);
+int RunList(const Arguments& args, std::ostream& out);
+int RunFind(const Arguments& args, std::ostream& out);
+int RunShow(const Arguments& args, std::ostream& out);
+// Prints "ok: N entries" to `out`, or the first problem to `err` and returns 1.
+int RunCheck(const Arguments& args, std::ostream& out, std::ostream& err);
+
+}  // namespace zelvora::tool
