@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "dictionary/atomic_file.h"
 #include "dictionary/format.h"
@@ -12,13 +13,17 @@ namespace zelvora {
 
 namespace {
 
-// Tokens longest first, so that " [f.]" wins over "[f.]" and "     " over ", ".
-const std::array<Token, TokenTable.size()>& TokensLongestFirst() {
+// Tokens longest first, so that " [f.]" wins over "[f.]" and "     " over ", ", grouped by
+// their first character so that each position of a line tries only the tokens that can
+// begin there.
+const std::array<std::vector<Token>, 256>& TokensByFirstCharacter() {
   static const auto tokens = [] {
     auto t = TokenTable;
     std::stable_sort(t.begin(), t.end(),
                      [](const Token& a, const Token& b) { return a.text.size() > b.text.size(); });
-    return t;
+    std::array<std::vector<Token>, 256> groups;
+    for (const Token& token : t) groups[static_cast<std::uint8_t>(token.text.front())].push_back(token);
+    return groups;
   }();
   return tokens;
 }
@@ -39,7 +44,7 @@ std::string EncodeLine(const std::string& line) {
   std::string_view rest(line);
   while (!rest.empty()) {
     bool matched = false;
-    for (const Token& t : TokensLongestFirst()) {
+    for (const Token& t : TokensByFirstCharacter()[static_cast<std::uint8_t>(rest.front())]) {
       if (rest.starts_with(t.text)) {
         out.push_back(static_cast<char>(t.code));
         rest.remove_prefix(t.text.size());
