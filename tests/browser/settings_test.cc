@@ -1,0 +1,209 @@
+// The settings file: the integer rule, the profile layer's reads and in-place writes, the file
+// name and folder, and the order and refusal of the three writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "browser/profile_file.h"
+#include "browser/profile_integer.h"
+#include "browser/settings.h"
+#include "support/temp_dir.h"
+
+namespace zelvora {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(ParseProfileInteger, FollowsTheIntegerRule) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {"-40", -40},
+      {"0x20", 32},
+      {"0X20", 32},
+      {"$20", 32},
+      {"+7", 7},
+      {"abc", {}},
+      {"12abc", {}},
+      {"2147483648", {}},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", {}},
+      {"0x", {}},
+      {"", {}},
+      {"$FFFFFFFF", -1},
+      {"$fffffffe", -2},
+      {"$100000000", {}},
+      {"$000000001", 1},
+      {"  12", 12},
+      {"12 ", {}},
+      {"+", {}},
+      {"-", {}},
+      {"$", {}},
+      {" 0x20", {}},
+      {"-$10", {}},
+      {"0x-5", {}},
+      {"007", 7},
+      {"99999999999999999999", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+    EXPECT_EQ(ParseProfileInteger(c.text), c.value);
+  }
+}
+
+TEST(SettingsFileName, KeepsTheBaseAndEndsInIni) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Apps\\DICT.EXE", "DICT.ini"},  {"dict", "dict.ini"},
+      {"/usr/bin/zelvora", "zelvora.ini"}, {"D:zel.v.exe", "zel.v.ini"},
+      {"/opt/a.b/zelvora", "zelvora.ini"}, {"", ".ini"},
+  };
+  for (const auto& [program, name] : cases) {
+    SCOPED_TRACE(program);
+    EXPECT_EQ(SettingsFileName(program), name);
+  }
+}
+
+class EnvironmentGuard {
+ public:
+  explicit EnvironmentGuard(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v;
+  }
+  ~EnvironmentGuard() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SettingsFolder, TakesAnAbsoluteXdgConfigHomeElseTheHomeConfigFolder) {
+  EnvironmentGuard xdg("XDG_CONFIG_HOME");
+  EnvironmentGuard home("HOME");
+  ::setenv("HOME", "/home/someone", 1);
+  ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+  EXPECT_EQ(SettingsFolder(), "/tmp/cfg");
+  ::setenv("XDG_CONFIG_HOME", "relative/cfg", 1);  // not absolute: ignored
+  EXPECT_EQ(SettingsFolder(), "/home/someone/.config");
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(SettingsFolder(), "/home/someone/.config");
+}
+
+TEST(ProfileFile, ReadsValuesWithDefaultsForWhatIsMissing) {
+  TempDir dir;
+  const ProfileFile ini(dir.File("p.ini"), "p.ini");
+  EXPECT_EQ(ini.ReadString("Zelvora", "Direction", "dflt"), "dflt");  // no file
+  WriteBytes(dir.File("p.ini"),
+             "; comment\r\n[other]\r\nLeft=1\r\n[ zelvora ]\r\n  LEFT =  \"quoted\"  \r\n"
+             "Top=\r\nName='x'\r\nLeft=second\r\n[Zelvora]\r\nDirection=later section\r\n");
+  EXPECT_EQ(ini.ReadString("Zelvora", "Left", "d"), "quoted");  // case, spaces, quotes
+  EXPECT_EQ(ini.ReadString("Zelvora", "Top", "d"), "");         // present but empty
+  EXPECT_EQ(ini.ReadString("Zelvora", "Name", "d"), "x");
+  EXPECT_EQ(ini.ReadString("Zelvora", "Direction", "d"), "d");  // only the first section counts
+  EXPECT_EQ(ini.ReadString("Missing", "Left", "d"), "d");
+  EXPECT_EQ(ini.ReadInteger("Other", "Left", 32), 1);
+  EXPECT_EQ(ini.ReadInteger("Zelvora", "Left", 32), 32);  // not an integer
+}
+
+TEST(ProfileFile, CutsValuesReadTo1023Characters) {
+  TempDir dir;
+  const std::string long_value(1500, 'v');
+  WriteBytes(dir.File("p.ini"), "[Zelvora]\nDirection=" + long_value + "\n");
+  const ProfileFile ini(dir.File("p.ini"), "p.ini");
+  EXPECT_EQ(ini.ReadString("Zelvora", "Direction", ""), std::string(1023, 'v'));
+  EXPECT_EQ(ini.ReadString("Zelvora", "Other", long_value), std::string(1023, 'v'));
+}
+
+TEST(ProfileFile, WritesReplaceOnlyTheirValue) {
+  TempDir dir;
+  const std::string path = dir.File("p.ini");
+  const ProfileFile ini(path, "p.ini");
+  struct Case {
+    const char* before;
+    const char* key;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"", "Left", "[Zelvora]\nLeft=5\n"},
+      {"[Zelvora]\r\nTop=1\r\n", "Left", "[Zelvora]\r\nTop=1\r\nLeft=5\r\n"},
+      {"[Zelvora]\nLeft = 7 ; c\nX=1", "left", "[Zelvora]\nLeft = 5\nX=1"},
+      {"[Zelvora]\nX=1\n\n[B]\nLeft=9\n", "Left", "[Zelvora]\nX=1\nLeft=5\n\n[B]\nLeft=9\n"},
+      {"[Zelvora]\nX=1", "Left", "[Zelvora]\nX=1\nLeft=5"},
+      {"; only a comment", "Left", "; only a comment\n[Zelvora]\nLeft=5\n"},
+      {"[A]\r\nk=v\r\n", "Left", "[A]\r\nk=v\r\n[Zelvora]\r\nLeft=5\r\n"},
+      {"[Zelvora]\n", "Left", "[Zelvora]\nLeft=5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("before: ") + c.before);
+    if (*c.before != '\0') {
+      WriteBytes(path, c.before);
+    } else {
+      std::filesystem::remove(path);
+    }
+    ini.WriteString("Zelvora", c.key, "5");
+    EXPECT_EQ(ReadBytes(path), c.after);
+    EXPECT_EQ(ini.ReadString("Zelvora", c.key, ""), "5");  // reads back unchanged
+  }
+  // No temporary file is left beside the settings file.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ProfileFile, WritesThroughASymbolicLink) {
+  TempDir dir;
+  WriteBytes(dir.File("real.ini"), "[Zelvora]\nTop=1\n");
+  std::filesystem::create_symlink(dir.File("real.ini"), dir.File("link.ini"));
+  ProfileFile(dir.File("link.ini"), "link.ini").WriteInteger("Zelvora", "Top", -3);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
+  EXPECT_EQ(ReadBytes(dir.File("real.ini")), "[Zelvora]\nTop=-3\n");
+}
+
+TEST(SettingsFile, WritesLeftTopDirectionIntoANewFile) {
+  TempDir dir;
+  const SettingsFile settings(dir.File("sub/zelvora.ini"));
+  EXPECT_EQ(settings.bare_name(), "zelvora.ini");
+  const Settings defaults = settings.ReadSettings();
+  EXPECT_EQ(defaults.direction, "English-German");
+  EXPECT_EQ(defaults.left, 32);
+  EXPECT_EQ(defaults.top, 32);
+  settings.WriteSettings(-40, 7, 1);
+  EXPECT_EQ(ReadBytes(dir.File("sub/zelvora.ini")),
+            "[Zelvora]\nLeft=-40\nTop=7\nDirection=German-English\n");
+  const Settings read = settings.ReadSettings();
+  EXPECT_EQ(read.direction, "German-English");
+  EXPECT_EQ(read.left, -40);
+  EXPECT_EQ(read.top, 7);
+  settings.WriteSettings(1, 2, 0);
+  EXPECT_EQ(settings.ReadSettings().direction, "English-German");
+}
+
+TEST(SettingsFile, ARefusedWriteNamesTheBareFile) {
+  TempDir dir;
+  // A folder in the way of the file: the first write is refused.
+  std::filesystem::create_directory(dir.File("zelvora.ini"));
+  const SettingsFile settings(dir.File("zelvora.ini"));
+  try {
+    settings.WriteSettings(1, 2, 1);
+    ADD_FAILURE() << "the write was not refused";
+  } catch (const EIniFileError& e) {
+    EXPECT_STREQ(e.what(), "Unable to write to zelvora.ini");
+  }
+  // The reading side reports nothing and gives the defaults.
+  EXPECT_EQ(settings.ReadSettings().left, 32);
+}
+
+}  // namespace
+}  // namespace zelvora
