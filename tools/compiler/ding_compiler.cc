@@ -27,24 +27,38 @@ std::string Join(const std::vector<std::string>& parts, std::string_view glue) {
 std::string Pair(const std::string& left, const std::string& right) {
   if (right.empty()) return left;
   if (left.empty()) return right;
-  return left + std::string(kTranslates) + right;
+  std::string out;
+  out.reserve(left.size() + kTranslates.size() + right.size());
+  out += left;
+  out += kTranslates;
+  out += right;
+  return out;
 }
 
-// Each term of one side: its headword and its rendered text.
+// Each term of one side: its headword, annotations and rendered text.
 struct SideTerms {
-  std::vector<std::vector<std::string>> headwords;  // [sense][synonym]
-  std::vector<std::vector<std::string>> rendered;   // [sense][synonym], storable text
-  std::vector<std::string> senses;                  // [sense], the synonyms joined by "; "
+  std::vector<std::vector<std::string>> headwords;    // [sense][synonym]
+  std::vector<std::vector<std::string>> annotations;  // [sense][synonym], storable text
+  std::vector<std::vector<std::string>> rendered;     // [sense][synonym], storable text
+  std::vector<std::string> senses;                    // [sense], the synonyms joined by "; "
 };
 
-SideTerms AnalyseSide(const std::vector<Sense>& senses, bool with_headwords) {
+// `source` is the side whose terms become headwords; the other side needs only its text.
+SideTerms AnalyseSide(const std::vector<Sense>& senses, bool source) {
   SideTerms out;
   for (const Sense& sense : senses) {
     std::vector<std::string>& rendered = out.rendered.emplace_back();
     std::vector<std::string>& headwords = out.headwords.emplace_back();
+    std::vector<std::string>& annotations = out.annotations.emplace_back();
     for (std::string_view term : sense) {
-      rendered.push_back(MakeTextStorable(RenderTerm(term)));
-      if (with_headwords) headwords.push_back(BareHeadword(term));
+      if (source) {
+        AnalysedTerm t = AnalyseTerm(term);
+        rendered.push_back(MakeTextStorable(t.rendered));
+        annotations.push_back(MakeTextStorable(t.annotations));
+        headwords.push_back(std::move(t.headword));
+      } else {
+        rendered.push_back(MakeTextStorable(RenderTerm(term)));
+      }
     }
     out.senses.push_back(Join(rendered, "; "));
   }
@@ -92,7 +106,7 @@ std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from, std::int64_t
     std::vector<bool> own_sense(source.size(), false);
     for (const auto& [k, j] : o.at) {
       own_sense[k] = true;
-      const std::string annotations = MakeTextStorable(RenderAnnotations(source[k][j]));
+      const std::string& annotations = src.annotations[k][j];
       // Without a translation on the other side, the term itself is the line.
       group.lines.push_back(
           {dst.senses[k].empty() ? src.rendered[k][j] : Pair(annotations, dst.senses[k])});

@@ -34,7 +34,7 @@ GlossaryResult ParseGlossary(std::string_view utf8, const std::string& source_na
           if (field == kGlossarySeparatorField) {
             lines.push_back(EntryLine::Separator());
           } else {
-            lines.push_back({MakeTextStorable(field, &out.replaced)});
+            lines.push_back({MakeTextStorable(std::string(field), &out.replaced)});
           }
           if (next == std::string_view::npos) break;
           rest.remove_prefix(next + 1);

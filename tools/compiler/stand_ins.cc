@@ -114,16 +114,18 @@ bool Utf8ToCp1252WithStandIns(std::string_view utf8, std::string& out, Replaceme
   return valid;
 }
 
-std::string MakeTextStorable(std::string_view cp1252, ReplacementCounts* counts) {
+std::string MakeTextStorable(std::string cp1252, ReplacementCounts* counts) {
+  const std::int64_t unstorable = CountTextUnstorable(cp1252);
+  if (unstorable == 0) return cp1252;
+  if (counts != nullptr) counts->unstorable_in_text += unstorable;
   std::string out;
-  out.reserve(cp1252.size());
+  out.reserve(cp1252.size() + 2 * static_cast<std::size_t>(unstorable));
   for (char ch : cp1252) {
     const std::string_view stand_in = kTextStandInByCharacter[static_cast<std::uint8_t>(ch)];
     if (stand_in.empty()) {
       out.push_back(ch);
     } else {
       out += stand_in;
-      if (counts != nullptr) ++counts->unstorable_in_text;
     }
   }
   return out;

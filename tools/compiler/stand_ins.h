@@ -30,8 +30,9 @@ std::string_view TextStandIn(std::uint8_t character);
 // sequences are then counted and replaced by "?".
 bool Utf8ToCp1252WithStandIns(std::string_view utf8, std::string& out, ReplacementCounts& counts);
 
-// Replaces the characters that translation text cannot hold by their stand-ins.
-std::string MakeTextStorable(std::string_view cp1252, ReplacementCounts* counts = nullptr);
+// Replaces the characters that translation text cannot hold by their stand-ins. Text
+// without such characters, nearly all of it, is handed back as it came.
+std::string MakeTextStorable(std::string cp1252, ReplacementCounts* counts = nullptr);
 
 // Counts the characters of `cp1252` that translation text cannot hold.
 std::int64_t CountTextUnstorable(std::string_view cp1252);

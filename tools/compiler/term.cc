@@ -88,16 +88,16 @@ void AppendSpaced(std::string& out, std::string_view piece) {
   out += piece;
 }
 
-// Collapses runs of spaces into one and trims both ends.
-std::string CollapseSpaces(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+// Collapses runs of spaces into one and trims both ends, in place.
+std::string CollapseSpaces(std::string s) {
+  std::size_t kept = 0;
   for (char c : s) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out.push_back(c);
+    if (c == ' ' && (kept == 0 || s[kept - 1] == ' ')) continue;
+    s[kept++] = c;
   }
-  TrimTrailingSpaces(out);
-  return out;
+  s.resize(kept);
+  TrimTrailingSpaces(s);
+  return s;
 }
 
 // The rendered form of one grammar piece ("{f}"), with its leading space.
@@ -133,7 +133,7 @@ std::string WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing) 
       out.push_back(' ');  // "Haus {n} ohne" keeps the words apart
     }
   }
-  return CollapseSpaces(out);
+  return CollapseSpaces(std::move(out));
 }
 
 }  // namespace
@@ -157,9 +157,11 @@ std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
                                                    std::string_view separator) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
+  // Only the separator's first character and the brackets need a closer look.
+  const char interesting[] = {separator.front(), '{', '[', '(', '<', '\0'};
   std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == separator.front() && text.substr(i).starts_with(separator)) {
+  while ((i = text.find_first_of(interesting, i)) != std::string_view::npos) {
+    if (text.substr(i).starts_with(separator)) {
       parts.push_back(text.substr(start, i - start));
       i += separator.size();
       start = i;
@@ -231,15 +233,15 @@ std::optional<std::string> GrammarLabelText(std::string_view content) {
   return out;
 }
 
-std::string BareHeadword(std::string_view term) {
-  const std::vector<TermPiece> pieces = SplitTerm(term);
+namespace {
+
+std::string BareHeadwordOf(const std::vector<TermPiece>& pieces) {
   std::string bare = WordsOf(pieces, TrailingCommentsStart(pieces));
   // A term that is all comment, "(Gebäude)", keeps it rather than vanish.
   return bare.empty() ? WordsOf(pieces, pieces.size()) : bare;
 }
 
-std::string RenderAnnotations(std::string_view term) {
-  const std::vector<TermPiece> pieces = SplitTerm(term);
+std::string AnnotationsOf(const std::vector<TermPiece>& pieces) {
   const std::size_t trailing = TrailingCommentsStart(pieces);
   std::string out;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -263,9 +265,9 @@ std::string RenderAnnotations(std::string_view term) {
   return out;
 }
 
-std::string RenderTerm(std::string_view term) {
+std::string RenderedOf(const std::vector<TermPiece>& pieces) {
   std::string out;
-  for (const TermPiece& p : SplitTerm(term)) {
+  for (const TermPiece& p : pieces) {
     switch (p.kind) {
       case PieceKind::kHidden:
         break;
@@ -279,7 +281,24 @@ std::string RenderTerm(std::string_view term) {
         break;
     }
   }
-  return CollapseSpaces(out);
+  return CollapseSpaces(std::move(out));
+}
+
+}  // namespace
+
+std::string BareHeadword(std::string_view term) {
+  return BareHeadwordOf(SplitTerm(term));
+}
+std::string RenderAnnotations(std::string_view term) {
+  return AnnotationsOf(SplitTerm(term));
+}
+std::string RenderTerm(std::string_view term) {
+  return RenderedOf(SplitTerm(term));
+}
+
+AnalysedTerm AnalyseTerm(std::string_view term) {
+  const std::vector<TermPiece> pieces = SplitTerm(term);
+  return AnalysedTerm{BareHeadwordOf(pieces), AnnotationsOf(pieces), RenderedOf(pieces)};
 }
 
 }  // namespace zelvora::compiler

@@ -47,4 +47,12 @@ std::string RenderAnnotations(std::string_view term);
 // dropped, spaces collapsed.
 std::string RenderTerm(std::string_view term);
 
+// The three forms above from one pass over the term.
+struct AnalysedTerm {
+  std::string headword;     // BareHeadword
+  std::string annotations;  // RenderAnnotations
+  std::string rendered;     // RenderTerm
+};
+AnalysedTerm AnalyseTerm(std::string_view term);
+
 }  // namespace zelvora::compiler
