@@ -1,0 +1,56 @@
+// The main window's whole logic in a folder of its own, driven by the same user actions the
+// real window turns its input into, with every error box recorded.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/main_form.h"
+#include "browser/window_host.h"
+
+namespace zelvora::testing {
+
+// Makes `folder` the current folder for its lifetime; the reader opens its files by bare name.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder);
+  ~CurrentFolder();
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+class RecordingHost : public WindowHost {
+ public:
+  int MeasureLayoutUnit() override { return 16; }
+  void ShowErrorMessage(const std::string& text) override { errors_.push_back(text); }
+  std::vector<std::string> TakeErrors();
+
+ private:
+  std::vector<std::string> errors_;
+};
+
+class WindowSession {
+ public:
+  // Starts the window in `folder` (which holds e_g.lib and g_e.lib) with the settings file
+  // "zelvora.ini" there.
+  explicit WindowSession(const std::string& folder);
+
+  // Runs one action of the replay script language ("scroll bottom", "type haus", "key Down",
+  // "tab 1", ...) and returns the error boxes it showed.
+  std::vector<std::string> Act(std::string_view action);
+  // The error boxes of the start-up.
+  std::vector<std::string> TakeErrors() { return host_.TakeErrors(); }
+
+  MainForm& form() { return form_; }
+
+ private:
+  CurrentFolder folder_;
+  RecordingHost host_;
+  MainForm form_;
+};
+
+}  // namespace zelvora::testing
