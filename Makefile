@@ -39,10 +39,18 @@ fuzz:
 
 test-fuzz: fuzz
 
-# The compiled dictionaries, rebuilt only when the word list is newer than them.
+# The compiled dictionaries, rebuilt only when their source is newer than them: the Ding word
+# list when it is installed, else the small glossaries shipped in data/.
+ifneq ($(wildcard $(DING)),)
 $(DATA)/g_e.lib: $(DING) | build
 	mkdir -p $(DATA)
 	$(BUILD)/tools/zelvora-dict build --from ding $(DING) --out-dir $(DATA)
+else
+$(DATA)/g_e.lib: data/g_e.tsv data/e_g.tsv | build
+	mkdir -p $(DATA)
+	$(BUILD)/tools/zelvora-dict build --from tsv data/g_e.tsv -o $(DATA)/g_e.lib
+	$(BUILD)/tools/zelvora-dict build --from tsv data/e_g.tsv -o $(DATA)/e_g.lib
+endif
 
 data:
 	scripts/install-deps.sh run
