@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QString>
+#include <exception>
 
-#include "dictionary/text_encoding.h"
+#include "browser/main_form.h"
+#include "browser/qt/qt_text.h"
+#include "browser/window_host.h"
 
 namespace zelvora {
 
@@ -13,10 +15,6 @@ namespace {
 std::string& Title() {
   static std::string title;
   return title;
-}
-
-QString FromCp1252(const std::string& text) {
-  return QString::fromStdString(Cp1252ToUtf8(text));
 }
 
 }  // namespace
@@ -28,14 +26,9 @@ const std::string& ErrorBoxTitle() {
   return Title();
 }
 
-std::string ErrorBoxText(const std::string& message) {
-  return message + ".";
-}
-
-void ShowErrorBox(const std::exception& error) {
-  QMessageBox box(QMessageBox::Critical, FromCp1252(ErrorBoxTitle()),
-                  FromCp1252(ErrorBoxText(error.what())), QMessageBox::Ok,
-                  QApplication::activeWindow());
+void ShowErrorBox(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, ToQString(ErrorBoxTitle()), ToQString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
   box.setObjectName("ErrorBox");
   box.exec();
 }
@@ -44,10 +37,9 @@ bool RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
     return true;
+  } catch (const EAbort&) {
   } catch (const std::exception& error) {
-    ShowErrorBox(error);
-  } catch (...) {
-    ShowErrorBox(std::runtime_error("Unknown error"));
+    ShowErrorBox(ErrorBoxText(error.what()));
   }
   return false;
 }
