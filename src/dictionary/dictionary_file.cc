@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "dictionary/io_error.h"
 
@@ -32,6 +34,7 @@ void DictionaryFile::Open(const std::string& path) {
 }
 
 void DictionaryFile::Close() {
+  ForgetBlocks();
   if (fd_ < 0) return;
   int fd = fd_;
   fd_ = -1;
@@ -39,24 +42,40 @@ void DictionaryFile::Close() {
 }
 
 void DictionaryFile::Abandon() noexcept {
+  ForgetBlocks();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
 
-std::size_t DictionaryFile::ReadSome(std::int64_t position, void* buffer, std::size_t count) {
-  if (position < 0 || position > size_) throw EInOutError(kReadBeyondEnd);
+void DictionaryFile::ForgetBlocks() noexcept {
+  for (Block& b : blocks_) b.start = -1;
+}
+
+namespace {
+
+// Reads until `count` bytes or the end of the file; -1 with errno set on a failure.
+ssize_t ReadFully(int fd, std::int64_t position, void* buffer, std::size_t count) {
   auto* out = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
-    ssize_t n = ::pread(fd_, out + done, count - done, position + static_cast<off_t>(done));
+    ssize_t n = ::pread(fd, out + done, count - done, position + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowIoErrorFromErrno();
+      return -1;
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  return done;
+  return static_cast<ssize_t>(done);
+}
+
+}  // namespace
+
+std::size_t DictionaryFile::ReadSome(std::int64_t position, void* buffer, std::size_t count) {
+  if (position < 0 || position > size_) throw EInOutError(kReadBeyondEnd);
+  const ssize_t got = ReadFully(fd_, position, buffer, count);
+  if (got < 0) ThrowIoErrorFromErrno();
+  return static_cast<std::size_t>(got);
 }
 
 void DictionaryFile::ReadExact(std::int64_t position, void* buffer, std::size_t count) {
@@ -64,11 +83,58 @@ void DictionaryFile::ReadExact(std::int64_t position, void* buffer, std::size_t 
 }
 
 std::int32_t DictionaryFile::ReadInt32(std::int64_t position) {
-  unsigned char b[4];
+  std::uint8_t b[4];
   ReadExact(position, b, sizeof b);
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+  return LittleEndianInt32(b);
+}
+
+const DictionaryFile::Block* DictionaryFile::CachedBlock(std::int64_t start) {
+  Block* victim = &blocks_[0];
+  for (Block& b : blocks_) {
+    if (b.start == start) {
+      b.last_use = ++use_clock_;
+      return &b;
+    }
+    if (b.start < 0 || b.last_use < victim->last_use) victim = &b;
+  }
+  victim->start = -1;
+  // The last block is asked for only up to the end of the file, which saves the read that
+  // would find the end.
+  const auto want =
+      static_cast<std::size_t>(std::clamp<std::int64_t>(size_ - start, 0, kBlockSize));
+  const ssize_t filled = ReadFully(fd_, start, victim->bytes.data(), want);
+  if (filled < 0) return nullptr;
+  victim->start = start;
+  victim->filled = static_cast<std::size_t>(filled);
+  victim->last_use = ++use_clock_;
+  return victim;
+}
+
+std::size_t DictionaryFile::ReadSomeCached(std::int64_t position, void* buffer, std::size_t count) {
+  if (position < 0 || position > size_) throw EInOutError(kReadBeyondEnd);
+  auto* out = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const std::int64_t at = position + static_cast<std::int64_t>(done);
+    const std::int64_t start = at - at % static_cast<std::int64_t>(kBlockSize);
+    const Block* block = CachedBlock(start);
+    // A block that cannot be read is no reason to fail: the direct read of just the bytes
+    // asked for decides, so that an error arises exactly where the direct read has one.
+    if (block == nullptr) return done + ReadSome(at, out + done, count - done);
+    const auto offset = static_cast<std::size_t>(at - start);
+    if (offset >= block->filled) break;  // the file ends here
+    const std::size_t n = std::min(count - done, block->filled - offset);
+    std::memcpy(out + done, block->bytes.data() + offset, n);
+    done += n;
+    if (block->filled < kBlockSize && offset + n == block->filled) break;  // at the end
+  }
+  return done;
+}
+
+std::int32_t DictionaryFile::ReadInt32Cached(std::int64_t position) {
+  std::uint8_t b[4];
+  if (ReadSomeCached(position, b, sizeof b) != sizeof b) throw EInOutError(kReadBeyondEnd);
+  return LittleEndianInt32(b);
 }
 
 }  // namespace zelvora

@@ -49,25 +49,55 @@ void DictionaryReader::ReadHeadwordWindow(int direction, std::int32_t top, const
   std::uint8_t table_bytes[kWindowTableBytes];
   file_.ReadExact(TablePosition(top), table_bytes, sizeof table_bytes);
   std::int64_t table[kListRows + 1];
-  for (int i = 0; i <= kListRows; ++i) {
-    const std::uint8_t* b = table_bytes + kOffsetSize * i;
-    table[i] = static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                         static_cast<std::uint32_t>(b[3]) << 24);
-  }
+  for (int i = 0; i <= kListRows; ++i) table[i] = LittleEndianInt32(table_bytes + kOffsetSize * i);
+
+  // The twelve entries follow each other in the file, so one read fetches them all. Row k is
+  // handed over only if the bytes up to its end arrived, which is where the read of that row
+  // alone would have stopped short; a damaged table takes the row-by-row reads instead.
+  std::size_t got = 0;
+  const bool one_read = WindowIsRegular(table, file_.size()) &&
+                        TryReadAll(table[0], table[kListRows] - table[0], got);
   std::string headword;
   for (int k = 0; k < kListRows; ++k) {
     // An entry never exceeds the buffer; a size outside 0 ... 3001 is clamped so that a
     // damaged table cannot make the read overrun it.
     auto count = static_cast<std::size_t>(
         std::clamp<std::int64_t>(table[k + 1] - table[k], 0, kEntryBufferSize));
-    file_.ReadExact(table[k], entry_buffer_.data(), count);
+    const std::uint8_t* entry = entry_buffer_.data();
+    if (one_read) {
+      if (table[k + 1] - table[0] > static_cast<std::int64_t>(got)) {
+        throw EInOutError(kReadBeyondEnd);
+      }
+      entry += table[k] - table[0];
+    } else {
+      file_.ReadExact(table[k], entry_buffer_.data(), count);
+    }
     headword.clear();
-    for (std::size_t i = 0; i < count && entry_buffer_[i] > kHeadwordStopMax; ++i) {
-      headword.push_back(static_cast<char>(DecodeHeadwordByte(entry_buffer_[i])));
+    for (std::size_t i = 0; i < count && entry[i] > kHeadwordStopMax; ++i) {
+      headword.push_back(static_cast<char>(DecodeHeadwordByte(entry[i])));
     }
     sink(headword);
   }
   file_.Close();
+}
+
+bool DictionaryReader::WindowIsRegular(const std::int64_t* table, std::int64_t file_size) {
+  if (table[0] < 0 || table[0] > file_size) return false;
+  for (int k = 0; k < kListRows; ++k) {
+    const std::int64_t size = table[k + 1] - table[k];
+    if (size < 0 || size > kEntryBufferSize) return false;
+  }
+  return true;
+}
+
+bool DictionaryReader::TryReadAll(std::int64_t position, std::int64_t count, std::size_t& got) {
+  try {
+    got = file_.ReadSome(position, entry_buffer_.data(), static_cast<std::size_t>(count));
+    return true;
+  } catch (const EInOutError&) {
+    // The row-by-row reads then report the error at the row where it arises.
+    return false;
+  }
 }
 
 void DictionaryReader::OpenDictionary(int direction) {
@@ -80,7 +110,7 @@ void DictionaryReader::CloseDictionary() {
 
 std::string DictionaryReader::ReadHeadword(std::int32_t index) {
   ++headword_reads_;
-  std::int64_t position = file_.ReadInt32(TablePosition(index));
+  std::int64_t position = file_.ReadInt32Cached(TablePosition(index));
   const std::int64_t size = file_.size();
   std::string headword;
   // A conforming headword ends within the entry's 3001 bytes; a damaged one is cut there.
@@ -89,7 +119,7 @@ std::string DictionaryReader::ReadHeadword(std::int32_t index) {
   while (position < limit) {
     std::size_t want =
         static_cast<std::size_t>(std::min<std::int64_t>(kProbeChunk, limit - position));
-    std::size_t got = file_.ReadSome(position, chunk, want);
+    std::size_t got = file_.ReadSomeCached(position, chunk, want);
     if (got == 0) throw EInOutError(kReadBeyondEnd);
     for (std::size_t i = 0; i < got; ++i, ++position) {
       // A byte 0, and the file's last byte, are passed over, as the byte-wise probe does.

@@ -52,7 +52,15 @@ class DictionaryReader {
   std::array<std::string, 2> file_names_;
   std::array<std::int32_t, 2> word_counts_{0, 0};
   DictionaryFile file_;
-  std::array<std::uint8_t, kEntryBufferSize> entry_buffer_{};
+  // True when the entries of a list position can be read at once: the first starts inside the
+  // file and every size is 0 ... 3001. Otherwise (a damaged table) they are read row by row.
+  static bool WindowIsRegular(const std::int64_t* table, std::int64_t file_size);
+  // Reads `count` bytes at `position` into the buffer; false if the read failed.
+  bool TryReadAll(std::int64_t position, std::int64_t count, std::size_t& got);
+
+  // An entry is read into the buffer's first 3001 bytes; a list fill reads its twelve entries
+  // into it at once.
+  std::array<std::uint8_t, kListRows * kEntryBufferSize> entry_buffer_{};
   std::int64_t headword_reads_ = 0;
 };
 
