@@ -1,0 +1,47 @@
+#include "bench_options.h"
+
+#include <cstring>
+#include <sstream>
+
+namespace zelvora::bench {
+
+Options TakeOptions(int& argc, char** argv) {
+  Options o;
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* flag) -> const char* {
+      const std::size_t n = std::strlen(flag);
+      return arg.compare(0, n, flag) == 0 ? argv[i] + n : nullptr;
+    };
+    if (const char* v = value("--cache-dir=")) {
+      o.cache_dir = v;
+    } else if (const char* v = value("--data-dir=")) {
+      o.data_dir = v;
+    } else if (const char* v = value("--word-list=")) {
+      o.word_list = v;
+    } else if (const char* v = value("--table=")) {
+      o.table = v;
+    } else if (const char* v = value("--sizes=")) {
+      o.sizes.clear();
+      std::stringstream list(v);
+      for (std::string n; std::getline(list, n, ',');) o.sizes.push_back(std::stoll(n));
+    } else {
+      argv[out++] = argv[i];
+    }
+  }
+  argc = out;
+  return o;
+}
+
+std::vector<BenchDictionary> ChosenDictionaries(const Options& options,
+                                                std::vector<std::string>& notes) {
+  std::vector<BenchDictionary> dictionaries;
+  for (std::int64_t n : options.sizes) {
+    dictionaries.push_back(GeneratedDictionary(options.cache_dir, n));
+  }
+  for (auto& d : RealDictionaries(options.data_dir, notes)) dictionaries.push_back(d);
+  return dictionaries;
+}
+
+}  // namespace zelvora::bench

@@ -1,0 +1,32 @@
+// The command-line flags shared by the benchmark program and the system call driver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bench_dictionaries.h"
+
+namespace zelvora::bench {
+
+struct Options {
+  std::string cache_dir = ZELVORA_BENCH_CACHE_DIR;
+  std::string data_dir = ZELVORA_BENCH_DATA_DIR;
+  std::string word_list = "/usr/share/trans/de-en";
+  std::vector<std::int64_t> sizes = {1000, 100000, 1000000};
+  std::string table;
+};
+
+// Takes the flags below out of argv and leaves the rest (Google Benchmark's) in place:
+//   --cache-dir=DIR   where generated dictionaries are kept (written on first use)
+//   --data-dir=DIR    where the compiled real dictionaries are, if built
+//   --sizes=N,N,...   entry counts of the generated dictionaries
+//   --word-list=FILE  the Ding word list for the peer's grep
+//   --table=FILE      where to write the results as tab-separated rows
+Options TakeOptions(int& argc, char** argv);
+
+// The generated dictionaries of the chosen sizes, then the real ones if built.
+std::vector<BenchDictionary> ChosenDictionaries(const Options& options,
+                                                std::vector<std::string>& notes);
+
+}  // namespace zelvora::bench

@@ -1,0 +1,34 @@
+// A measured operation: one user-visible request or action, repeatable, with the I/O budget
+// that the design allows it. The benchmark program times it; the system call driver runs it
+// under strace.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_dictionaries.h"
+
+namespace zelvora::bench {
+
+struct Operation {
+  std::string action;
+  std::string budget;         // the system calls the design allows, in words
+  std::function<void()> run;  // one call; repeated calls move through the file
+  // Headwords read by searches so far, for actions that search; else empty.
+  std::function<std::int64_t()> probes;
+};
+
+// Where the operations put the length of what they read, so that no read is optimised away.
+inline std::size_t sink_bytes = 0;
+
+// The dictionary layer's requests on `dictionary`: ReadWordCounts, ReadHeadwordWindow,
+// ReadEntryLines and FindHeadword for a short, a long and a missing key.
+std::vector<Operation> ReaderOperations(const BenchDictionary& dictionary);
+
+// Indices 0 ... limit-1 spread over the whole range and visited in a scattered order, so that
+// repeated calls do not keep reading one cached page.
+std::vector<std::int32_t> SpreadIndices(std::int64_t limit);
+
+}  // namespace zelvora::bench

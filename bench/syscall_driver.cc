@@ -1,0 +1,40 @@
+// Runs every measured operation once between two markers, for strace to count the system calls
+// in between (scripts/bench-syscalls.sh). Each operation runs once before, unmarked, so that
+// one-time costs (the first allocation of a buffer) are not counted. Flags: bench_options.h.
+//
+// The markers are writes to an invalid descriptor: they reach the kernel, show their text in
+// the trace and have no effect.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+#include "bench_options.h"
+#include "operation.h"
+
+namespace {
+
+void Mark(const std::string& text) {
+  [[maybe_unused]] ssize_t ignored = ::write(-1, text.data(), text.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const zelvora::bench::Options options = zelvora::bench::TakeOptions(argc, argv);
+  std::vector<std::string> notes;
+  for (const auto& d : zelvora::bench::ChosenDictionaries(options, notes)) {
+    for (const auto& op : zelvora::bench::ReaderOperations(d)) {
+      zelvora::bench::EnterFolder(d);
+      op.run();
+      const std::int64_t before = op.probes ? op.probes() : 0;
+      Mark("BEGIN\t" + op.action + "\t" + d.name + "\t" + std::to_string(d.entries) + "\t" +
+           op.budget);
+      op.run();
+      const std::int64_t probes = op.probes ? op.probes() - before : 0;
+      Mark("END\t" + (op.probes ? std::to_string(probes) : std::string("-")));
+    }
+  }
+  for (const auto& n : notes) std::cerr << "note: " << n << '\n';
+  return 0;
+}
