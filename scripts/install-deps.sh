@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A sets=(
   [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2"
-  [test]="xvfb xauth xdotool imagemagick"
+  [test]="xvfb xauth xdotool imagemagick valgrind"
   [run]="trans-de-en"
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth"
   [fuzz]="clang libclang-rt-14-dev"
