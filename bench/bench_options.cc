@@ -34,14 +34,24 @@ Options TakeOptions(int& argc, char** argv) {
   return o;
 }
 
-std::vector<BenchDictionary> ChosenDictionaries(const Options& options,
-                                                std::vector<std::string>& notes) {
+std::vector<OperationSet> AllOperations(const Options& options, std::vector<std::string>& notes) {
   std::vector<BenchDictionary> dictionaries;
   for (std::int64_t n : options.sizes) {
     dictionaries.push_back(GeneratedDictionary(options.cache_dir, n));
   }
   for (auto& d : RealDictionaries(options.data_dir, notes)) dictionaries.push_back(d);
-  return dictionaries;
+
+  std::vector<OperationSet> sets;
+  for (const BenchDictionary& d : dictionaries) sets.push_back({d, ReaderOperations(d)});
+#ifdef ZELVORA_BENCH_ACTIONS
+  for (const BenchDictionary& d : dictionaries) {
+    const BenchDictionary window = WindowFolder(d, options.cache_dir);
+    sets.push_back({window, ActionOperations(window)});
+  }
+#else
+  notes.push_back("The browsing logic is not built: the user actions are left out.");
+#endif
+  return sets;
 }
 
 }  // namespace zelvora::bench

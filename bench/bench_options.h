@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench_dictionaries.h"
+#include "operation.h"
 
 namespace zelvora::bench {
 
@@ -25,8 +26,14 @@ struct Options {
 //   --table=FILE      where to write the results as tab-separated rows
 Options TakeOptions(int& argc, char** argv);
 
-// The generated dictionaries of the chosen sizes, then the real ones if built.
-std::vector<BenchDictionary> ChosenDictionaries(const Options& options,
-                                                std::vector<std::string>& notes);
+// The operations measured on one dictionary (for the user actions, its window folder).
+struct OperationSet {
+  BenchDictionary dictionary;
+  std::vector<Operation> operations;
+};
+
+// Every operation on the generated dictionaries of the chosen sizes, then on the real ones if
+// built: the reader's requests, and the user actions when the browsing logic is built.
+std::vector<OperationSet> AllOperations(const Options& options, std::vector<std::string>& notes);
 
 }  // namespace zelvora::bench

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   std::vector<std::string> notes;
-  for (const auto& d : zelvora::bench::ChosenDictionaries(options, notes)) {
-    zelvora::bench::RegisterOperations(d, zelvora::bench::ReaderOperations(d));
+  for (const auto& set : zelvora::bench::AllOperations(options, notes)) {
+    zelvora::bench::RegisterOperations(set.dictionary, set.operations);
   }
   zelvora::bench::RegisterPeerBenchmarks(options.word_list, notes);
 

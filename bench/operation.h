@@ -16,6 +16,9 @@ struct Operation {
   std::string action;
   std::string budget;         // the system calls the design allows, in words
   std::function<void()> run;  // one call; repeated calls move through the file
+  // Runs untimed before each call and outside the counted system calls: puts the window
+  // back where the action starts from (the search box's text, the list's place).
+  std::function<void()> prepare;
   // Headwords read by searches so far, for actions that search; else empty.
   std::function<std::int64_t()> probes;
 };
@@ -26,6 +29,15 @@ inline std::size_t sink_bytes = 0;
 // The dictionary layer's requests on `dictionary`: ReadWordCounts, ReadHeadwordWindow,
 // ReadEntryLines and FindHeadword for a short, a long and a missing key.
 std::vector<Operation> ReaderOperations(const BenchDictionary& dictionary);
+
+// A folder in `work_dir` in which the window finds `dictionary` under its fixed names e_g.lib
+// and g_e.lib (links to the files), with a settings file that selects its direction.
+BenchDictionary WindowFolder(const BenchDictionary& dictionary, const std::string& work_dir);
+
+// The user actions through the main window's logic, as the window runs them: typing, keys,
+// the scroll bar, a row click, a direction change and the whole start-up. `dictionary` is a
+// WindowFolder.
+std::vector<Operation> ActionOperations(const BenchDictionary& dictionary);
 
 // Indices 0 ... limit-1 spread over the whole range and visited in a scattered order, so that
 // repeated calls do not keep reading one cached page.

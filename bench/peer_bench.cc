@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -48,7 +49,9 @@ void RegisterPeerBenchmarks(const std::string& word_list, std::vector<std::strin
   const auto lines = std::count(std::istreambuf_iterator<char>(in), {}, '\n');
   const Measurement m{"grep -i -w -m 50 haus (peer)", "Ding word list", lines};
   benchmark::RegisterBenchmark("PeerGrep", [m, word_list](benchmark::State& s) {
-    TimeEachCall(s, m, [&] { RunQuietly({"grep", "-i", "-w", "-m", "50", "haus", word_list}); });
+    TimeEachCall(s, m, std::function<void()>(), [&] {
+      RunQuietly({"grep", "-i", "-w", "-m", "50", "haus", word_list});
+    });
   })->Unit(benchmark::kMillisecond);
 }
 

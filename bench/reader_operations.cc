@@ -27,23 +27,21 @@ std::vector<Operation> ReaderOperations(const BenchDictionary& d) {
   auto sink = [](std::string_view text) { sink_bytes += text.size(); };
 
   std::vector<Operation> ops;
-  ops.push_back({"ReadWordCounts", "2 x (open, 4-byte read, close)",
-                 [reader] { reader->ReadWordCounts(); }, nullptr});
+  ops.push_back(
+      {"ReadWordCounts", "2 x (open, 4-byte read, close)", [reader] { reader->ReadWordCounts(); }});
 
   // The list reaches tops 0 ... 65535 only.
   auto tops = SpreadIndices(std::min<std::int64_t>(count - 11, 65536));
   ops.push_back({"ReadHeadwordWindow", "open, 52-byte read, 12 entry reads, close",
                  [reader, dir, tops, sink, next = std::size_t{0}]() mutable {
                    reader->ReadHeadwordWindow(dir, tops[next++ % tops.size()], sink);
-                 },
-                 nullptr});
+                 }});
 
   auto entries = SpreadIndices(count);
   ops.push_back({"ReadEntryLines", "open, 4-byte read, read of at most 3001 bytes, close",
                  [reader, dir, entries, sink, next = std::size_t{0}]() mutable {
                    reader->ReadEntryLines(dir, entries[next++ % entries.size()], sink);
-                 },
-                 nullptr});
+                 }});
 
   const SearchKeys keys = ChooseSearchKeys(d);
   for (const auto& [label, key] :
@@ -51,7 +49,7 @@ std::vector<Operation> ReaderOperations(const BenchDictionary& d) {
         std::pair{"missing key", keys.missing_key}}) {
     ops.push_back({std::string("FindHeadword (") + label + ")",
                    "open, at most 15 probes (20 above 32,767 entries), close",
-                   [reader, dir, key] { FindHeadword(*reader, key, dir); },
+                   [reader, dir, key] { FindHeadword(*reader, key, dir); }, nullptr,
                    [reader] { return reader->headword_reads(); }});
   }
   return ops;

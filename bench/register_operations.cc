@@ -11,7 +11,7 @@ void RegisterOperations(const BenchDictionary& d, const std::vector<Operation>& 
     benchmark::RegisterBenchmark(name.c_str(), [d, op, m](benchmark::State& state) {
       EnterFolder(d);
       const std::int64_t before = op.probes ? op.probes() : 0;
-      TimeEachCall(state, m, op.run);
+      TimeEachCall(state, m, op.prepare, op.run);
       if (op.probes && state.iterations() > 0) {
         state.counters["probes"] =
             static_cast<double>(op.probes() - before) / static_cast<double>(state.iterations());

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "bench_options.h"
-#include "operation.h"
 
 namespace {
 
@@ -23,10 +22,12 @@ void Mark(const std::string& text) {
 int main(int argc, char** argv) {
   const zelvora::bench::Options options = zelvora::bench::TakeOptions(argc, argv);
   std::vector<std::string> notes;
-  for (const auto& d : zelvora::bench::ChosenDictionaries(options, notes)) {
-    for (const auto& op : zelvora::bench::ReaderOperations(d)) {
+  for (const auto& [d, operations] : zelvora::bench::AllOperations(options, notes)) {
+    for (const auto& op : operations) {
       zelvora::bench::EnterFolder(d);
+      if (op.prepare) op.prepare();
       op.run();
+      if (op.prepare) op.prepare();
       const std::int64_t before = op.probes ? op.probes() : 0;
       Mark("BEGIN\t" + op.action + "\t" + d.name + "\t" + std::to_string(d.entries) + "\t" +
            op.budget);

@@ -28,11 +28,17 @@ void Record(const Measurement& m);
 const std::vector<Measurement>& Recorded();
 
 // Runs `op` once per iteration, timing each call, and records the median and 90th percentile.
-template <class Op>
-void TimeEachCall(benchmark::State& state, Measurement m, Op&& op) {
+// `prepare`, if set, runs before each call with the clock stopped.
+template <class Prepare, class Op>
+void TimeEachCall(benchmark::State& state, Measurement m, const Prepare& prepare, Op&& op) {
   std::vector<std::int64_t> ns;
   ns.reserve(1 << 16);
   for (auto _ : state) {
+    if (prepare) {
+      state.PauseTiming();
+      prepare();
+      state.ResumeTiming();
+    }
     const auto t0 = std::chrono::steady_clock::now();
     op();
     const auto t1 = std::chrono::steady_clock::now();
