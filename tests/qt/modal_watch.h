@@ -4,7 +4,13 @@
 
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// Lets test failures print Qt strings as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 class QWidget;
 
