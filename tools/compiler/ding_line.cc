@@ -9,20 +9,14 @@ namespace zelvora::compiler {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 std::vector<Sense> SplitSenses(std::string_view side) {
   std::vector<Sense> senses;
   for (std::string_view sense : SplitOutsideBrackets(side, " | ")) {
     Sense synonyms;
     for (std::string_view synonym : SplitOutsideBrackets(sense, "; ")) {
-      synonym = Trim(synonym);
+      synonym = TrimSpaces(synonym);
       // A trailing ";" without its space ends the last synonym of some senses.
-      if (synonym.ends_with(';')) synonym = Trim(synonym.substr(0, synonym.size() - 1));
+      if (synonym.ends_with(';')) synonym = TrimSpaces(synonym.substr(0, synonym.size() - 1));
       if (!synonym.empty()) synonyms.push_back(synonym);
     }
     senses.push_back(std::move(synonyms));

@@ -2,18 +2,9 @@
 
 #include "compiler/source_error.h"
 #include "compiler/source_lines.h"
+#include "compiler/term.h"
 
 namespace zelvora::compiler {
-
-namespace {
-
-std::string_view TrimSpaces(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
 
 GlossaryResult ParseGlossary(std::string_view utf8, const std::string& source_name) {
   GlossaryResult out;

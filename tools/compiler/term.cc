@@ -64,12 +64,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kGrammar
     {"+Gen.", "[Gen.]"},
 }};
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 std::optional<std::string_view> GrammarToken(std::string_view part) {
   for (const auto& [label, token] : kGrammarTokens) {
     if (label == part) return token;
@@ -114,7 +108,7 @@ std::size_t TrailingCommentsStart(const std::vector<TermPiece>& pieces) {
   for (std::size_t i = pieces.size(); i-- > 0;) {
     const TermPiece& p = pieces[i];
     if (p.kind == PieceKind::kText) {
-      if (!Trim(p.text).empty()) break;
+      if (!TrimSpaces(p.text).empty()) break;
     } else if (p.kind == PieceKind::kComment) {
       start = i;
     }
@@ -137,6 +131,12 @@ std::string WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing) 
 }
 
 }  // namespace
+
+std::string_view TrimSpaces(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
 
 std::size_t ClosingBracket(std::string_view text, std::size_t open) {
   const char opener = text[open];
@@ -219,7 +219,7 @@ std::optional<std::string> GrammarLabelText(std::string_view content) {
   char separator_before = ';';
   while (true) {
     const std::size_t end = content.find_first_of(",;", pos);
-    const std::string_view part = Trim(
+    const std::string_view part = TrimSpaces(
         content.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
     const auto token = GrammarToken(part);
     if (!token) return std::nullopt;
@@ -254,7 +254,7 @@ std::string AnnotationsOf(const std::vector<TermPiece>& pieces) {
         if (i >= trailing) AppendSpaced(out, p.text);
         break;
       case PieceKind::kGrammar:
-        AppendSpaced(out, Trim(GrammarPieceText(p.text)));
+        AppendSpaced(out, TrimSpaces(GrammarPieceText(p.text)));
         break;
       case PieceKind::kDomain:
       case PieceKind::kAbbreviation:

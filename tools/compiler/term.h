@@ -20,6 +20,9 @@ struct TermPiece {
   friend bool operator==(const TermPiece&, const TermPiece&) = default;
 };
 
+// `s` without the spaces at either end.
+std::string_view TrimSpaces(std::string_view s);
+
 // Where the bracket opened at `open` closes, counting nested brackets of the same kind; npos
 // when it never closes (then the opening character is plain text).
 std::size_t ClosingBracket(std::string_view text, std::size_t open);
