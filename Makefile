@@ -9,7 +9,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 FUZZ_BUILD ?= build-fuzz-clang
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build test test-release test-asan test-fuzz run data bench fuzz format clean
+.PHONY: install all build test test-release test-asan test-fuzz run data bench fuzz format clean
 
 all: build
 
@@ -69,3 +69,11 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# Installs the viewer, zelvora-dict, the compiled dictionaries, the desktop entry, the icon
+# and the AppStream metadata under $(PREFIX) (DESTDIR=... stages them elsewhere).
+PREFIX ?= /usr/local
+install: data
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DZELVORA_DICTIONARY_DIR=$(abspath $(DATA))
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD)

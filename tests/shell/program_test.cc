@@ -1,0 +1,119 @@
+// The real program as a process under a virtual X display: File > Exit chosen with the
+// keyboard ends it with exit code 0 after writing the settings.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "dictionary/dictionary_writer.h"
+#include "support/dictionary_fixture.h"
+#include "support/temp_dir.h"
+
+namespace zelvora {
+namespace {
+
+namespace fs = std::filesystem;
+using zelvora::testing::GeneratedEntries;
+using zelvora::testing::TempDir;
+
+bool HasTool(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+pid_t Spawn(const std::string& command) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// Waits up to `seconds` for the process; its exit code, or -1 if it is still running.
+int WaitExit(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return -1;
+}
+
+TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
+  if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  TempDir data;
+  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
+  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+  TempDir config;
+
+  int display = 140 + static_cast<int>(::getpid() % 200);
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
+  const std::string env = "DISPLAY=:" + std::to_string(display);
+  const pid_t xvfb = Spawn("Xvfb :" + std::to_string(display) + " -screen 0 800x600x24 " +
+                           "-nolisten tcp >/dev/null 2>&1");
+  for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const pid_t viewer = Spawn("env -u QT_QPA_PLATFORM " + env + " XDG_CONFIG_HOME='" +
+                             config.path() + "' sh -c \"cd '" + data.path() + "' && exec '" +
+                             ZELVORA_VIEWER + "'\" >/dev/null 2>&1");
+  const std::string find_window =
+      env + " timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora$' >/dev/null";
+  const bool window_seen = std::system(find_window.c_str()) == 0;
+  if (window_seen) {
+    // Without a window manager the window gets the keyboard focus by hand.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::system((env + " xdotool search --onlyvisible --name '^Zelvora$' windowfocus --sync " +
+                 "sleep 0.3 key alt+f sleep 0.5 key x")
+                    .c_str());
+  }
+  const int code = WaitExit(viewer, 20);
+  if (code < 0) ::kill(viewer, SIGKILL);
+  ::kill(xvfb, SIGTERM);
+  WaitExit(xvfb, 5);
+
+  ASSERT_TRUE(window_seen);
+  EXPECT_EQ(code, 0);
+  std::ifstream in(config.File("zelvora.ini"));
+  const std::string saved{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(saved.find("[Zelvora]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Direction=English-German"), std::string::npos) << saved;
+}
+
+TEST(ProgramTest, TerminationSignalEndsWithZeroWithoutSettings) {
+  TempDir data;
+  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
+  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+  TempDir config;
+  const pid_t viewer =
+      Spawn("env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + config.path() + "' sh -c \"cd '" +
+            data.path() + "' && exec '" + ZELVORA_VIEWER + "'\" >/dev/null 2>&1");
+  // The program is running once it has mapped Qt's platform plugin.
+  bool running = false;
+  for (int i = 0; i < 200 && !running; ++i) {
+    std::ifstream maps("/proc/" + std::to_string(viewer) + "/maps");
+    const std::string text{std::istreambuf_iterator<char>(maps), {}};
+    running = text.find("libqoffscreen") != std::string::npos;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::kill(viewer, SIGTERM);
+  const int code = WaitExit(viewer, 20);
+  if (code < 0) ::kill(viewer, SIGKILL);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(config.File("zelvora.ini")));
+}
+
+}  // namespace
+}  // namespace zelvora
