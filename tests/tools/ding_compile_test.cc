@@ -80,8 +80,8 @@ TEST(GroupsOfLineTest, MainWordGetsTheWholeLineOthersTheirSenseAndAReference) {
                                       "H\xE4user [Pl.]  -  houses",
                                       "ein Haus bauen  -  to build a house"}));
   EXPECT_EQ(german[1].headword, "Geb\xE4ude");
-  EXPECT_EQ(Texts(german[1].lines), (std::vector<std::string>{"[n.] [arch.]  -  house; building",
-                                                              "also: Haus [n.]", "see also Haus"}));
+  EXPECT_EQ(Texts(german[1].lines),
+            (std::vector<std::string>{"[n.] [arch.]  -  house; building", "also: Haus [n.]"}));
   EXPECT_EQ(german[2].headword, "H\xE4user");
   EXPECT_EQ(Texts(german[2].lines),
             (std::vector<std::string>{"[Pl.]  -  houses", "see also Haus"}));

@@ -124,7 +124,8 @@ std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from, std::int64_t
           group.lines.push_back({Pair(src.senses[k], dst.senses[k])});
         }
       }
-    } else if (more_senses && !main_word.empty()) {
+    } else if (more_senses && !main_word.empty() && !own_sense[0]) {
+      // A synonym of the main word finds it named in its "also" line already.
       group.lines.push_back({std::string(kSeeAlso) + MakeTextStorable(main_word)});
     }
   }

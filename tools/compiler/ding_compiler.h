@@ -6,7 +6,8 @@
 //     ("[n.]  -  house"), followed by "also: " and the sense's other synonyms;
 //   - for the line's main word (the first synonym of the first sense), every other sense of
 //     the line as "phrase  -  translation": inflections, examples and idioms;
-//   - for any other headword of a line with more senses, "see also" the main word.
+//   - for any other headword of a line with more senses, "see also" the main word, unless
+//     it is a synonym of the main word and its "also" line names it already.
 #pragma once
 
 #include <cstdint>
