@@ -246,6 +246,39 @@ TEST_F(MainWindowTest, ClickingARowMakesItsEntryCurrent) {
   ExpectWidgetsShow(0, 0, 0);
 }
 
+TEST_F(MainWindowTest, TabOrderAndTheSearchBoxsAutoSelect) {
+  Open();
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  const struct {
+    const char* from;
+    QWidget* start;
+    Qt::Key key;
+    QWidget* to;
+  } steps[] = {
+      {"search box", w().Edit1, Qt::Key_Tab, w().ScrollBar1},
+      {"scroll bar", w().ScrollBar1, Qt::Key_Tab, w().ListBox1},
+      {"headword list", w().ListBox1, Qt::Key_Tab, w().ListBox2},
+      {"translation list", w().ListBox2, Qt::Key_Tab, w().Edit1},
+      {"search box backwards", w().Edit1, Qt::Key_Backtab, w().ListBox2},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.from);
+    ASSERT_EQ(QApplication::focusWidget(), step.start);
+    QTest::keyClick(step.start, step.key);
+    EXPECT_EQ(QApplication::focusWidget(), step.to);
+    EXPECT_EQ(w().form().focus.focused() == &w().form().Edit1, step.to == w().Edit1)
+        << "the logic knows where the focus is";
+  }
+  // Coming back by Tab selects the whole text; a click into the box does not.
+  QTest::keyClick(w().ListBox2, Qt::Key_Tab);
+  EXPECT_EQ(w().Edit1->selectedText(), Headword(1));
+  QTest::keyClick(w().Edit1, Qt::Key_Tab);
+  QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(QApplication::focusWidget(), w().Edit1);
+  EXPECT_EQ(w().Edit1->selectedText(), "");
+  EXPECT_EQ(w().Edit1->cursorPosition(), Headword(1).size());
+}
+
 TEST_F(MainWindowTest, ScrollBarMovesTheListAndKeepsTheCurrentEntry) {
   Open();
   QScrollBar* bar = w().ScrollBar1;
