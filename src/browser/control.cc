@@ -15,25 +15,23 @@ void Control::SetBounds(const Bounds& b) {
   if (geometry_observer_ != nullptr) geometry_observer_->BoundsChanged(bounds_);
 }
 
-void Control::SetLeft(int v) {
+void Control::SetField(int Bounds::*field, int v) {
   Bounds b = bounds_;
-  b.left = v;
+  b.*field = v;
   SetBounds(b);
+}
+
+void Control::SetLeft(int v) {
+  SetField(&Bounds::left, v);
 }
 void Control::SetTop(int v) {
-  Bounds b = bounds_;
-  b.top = v;
-  SetBounds(b);
+  SetField(&Bounds::top, v);
 }
 void Control::SetWidth(int v) {
-  Bounds b = bounds_;
-  b.width = v;
-  SetBounds(b);
+  SetField(&Bounds::width, v);
 }
 void Control::SetHeight(int v) {
-  Bounds b = bounds_;
-  b.height = v;
-  SetBounds(b);
+  SetField(&Bounds::height, v);
 }
 
 }  // namespace zelvora

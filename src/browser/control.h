@@ -88,6 +88,7 @@ class Control {
 
  private:
   void SetBounds(const Bounds& b);
+  void SetField(int Bounds::*field, int v);
 
   std::string name_;
   FocusTracker& focus_;
