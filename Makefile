@@ -64,6 +64,14 @@ run: data
 	  echo "Dictionaries are ready in $(DATA); the viewer is not built yet."; \
 	fi
 
+# make bench  builds Release, compiles the Ding dictionaries, runs every measurement and writes
+#             docs/performance.md with its table and plot
+bench:
+	scripts/install-deps.sh bench
+	$(MAKE) build
+	$(MAKE) $(DATA)/g_e.lib
+	scripts/bench-report.sh $(BUILD) $(DATA) docs/performance.md
+
 format:
 	git ls-files '*.cc' '*.h' | xargs clang-format -i
 

@@ -1,6 +1,8 @@
-// Runs every measured operation once between two markers, for strace to count the system calls
-// in between (scripts/bench-syscalls.sh). Each operation runs once before, unmarked, so that
-// one-time costs (the first allocation of a buffer) are not counted. Flags: bench_options.h.
+// Runs every measured operation between two markers, for strace to count the system calls in
+// between (scripts/bench-syscalls.sh): once before, unmarked, so that one-time costs (the first
+// allocation of a buffer) are not counted, then --repeat=N times (default 20), each time after
+// its untimed preparation, which a pause marker keeps out of the count. Other flags:
+// bench_options.h.
 //
 // The markers are writes to an invalid descriptor: they reach the kernel, show their text in
 // the trace and have no effect.
@@ -20,6 +22,15 @@ void Mark(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int repeat = 20;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]).rfind("--repeat=", 0) == 0) {
+      repeat = std::stoi(argv[i] + 9);
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
+  }
   const zelvora::bench::Options options = zelvora::bench::TakeOptions(argc, argv);
   std::vector<std::string> notes;
   for (const auto& [d, operations] : zelvora::bench::AllOperations(options, notes)) {
@@ -27,13 +38,19 @@ int main(int argc, char** argv) {
       zelvora::bench::EnterFolder(d);
       if (op.prepare) op.prepare();
       op.run();
-      if (op.prepare) op.prepare();
       const std::int64_t before = op.probes ? op.probes() : 0;
       Mark("BEGIN\t" + op.action + "\t" + d.name + "\t" + std::to_string(d.entries) + "\t" +
-           op.budget);
-      op.run();
+           op.budget + "\t" + std::to_string(repeat));
+      for (int i = 0; i < repeat; ++i) {
+        if (op.prepare) {
+          Mark("PAUSE");
+          op.prepare();
+          Mark("RESUME");
+        }
+        op.run();
+      }
       const std::int64_t probes = op.probes ? op.probes() - before : 0;
-      Mark("END\t" + (op.probes ? std::to_string(probes) : std::string("-")));
+      Mark("END\t" + (op.probes ? std::to_string(probes / repeat) : std::string("-")));
     }
   }
   for (const auto& n : notes) std::cerr << "note: " << n << '\n';

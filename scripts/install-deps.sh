@@ -7,7 +7,7 @@ declare -A sets=(
   [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2"
   [test]="xvfb xauth xdotool imagemagick valgrind"
   [run]="trans-de-en"
-  [bench]="trans-de-en strace gnuplot-nox xvfb xauth"
+  [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev"
   [fuzz]="clang libclang-rt-14-dev"
 )
 

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs every measurement in one go and writes docs/performance.md: the per-call medians of the
+# benchmarks, the system calls per action under strace, the viewer's start-up under Xvfb, the
+# compile of the word list, the peer's grep, and a plot of cost against dictionary size.
+# Usage: bench-report.sh BUILD_DIR DATA_DIR [DOC]   (make bench runs it)
+set -euo pipefail
+build=$(realpath "$1")
+data=$(realpath "$2")
+doc=${3:-docs/performance.md}
+ding=${DING:-/usr/share/trans/de-en}
+docs=$(dirname "$doc")
+out=$build/bench-results
+mkdir -p "$out"
+
+echo "== benchmarks"
+"$build/bench/zelvora_bench" --data-dir="$data" --word-list="$ding" --table="$out/times.tsv" \
+  --benchmark_min_time="${ZELVORA_BENCH_MIN_TIME:-0.3}" 2>&1 | grep -v '^\*\*\*WARNING'
+
+echo "== system calls"
+scripts/bench-syscalls.sh "$build/bench/zelvora_syscall_driver" "$out/syscalls.tsv" \
+  --data-dir="$data" 2>/dev/null
+
+echo "== compile of the word list"
+compile_s=n/a
+if [[ -f $ding ]]; then
+  scratch=$(mktemp -d)
+  start=$(date +%s.%N)
+  "$build/tools/zelvora-dict" build --from ding "$ding" --out-dir "$scratch" >/dev/null
+  compile_s=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+  rm -rf "$scratch"
+fi
+echo "$compile_s s"
+
+echo "== viewer start-up"
+small=$out/small
+mkdir -p "$small"
+"$build/tools/zelvora-dict" build --from tsv data/e_g.tsv -o "$small/e_g.lib" >/dev/null
+"$build/tools/zelvora-dict" build --from tsv data/g_e.tsv -o "$small/g_e.lib" >/dev/null
+: > "$out/startup.tsv"
+if [[ -x $build/src/shell/zelvora && -x $build/bench/zelvora_first_frame_probe ]]; then
+  scripts/bench-startup.sh "$build/bench/zelvora_first_frame_probe" "$build/src/shell/zelvora" \
+    "$out/startup.tsv" "small glossaries=$small" "full Ding dictionaries=$data" 2>/dev/null
+fi
+
+echo "== plot"
+# One data block per action: entries and median, generated dictionaries only.
+awk -F'\t' '$1 != "#" && $2 == "generated" { rows[$1] = rows[$1] $3 "\t" $4 "\n"; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+  END { for (i = 1; i <= n; i++) printf "\"%s\"\n%s\n\n", order[i], rows[order[i]] }' \
+  "$out/times.tsv" > "$out/plot.dat"
+blocks=$(grep -c '^"' "$out/plot.dat")
+gnuplot <<GNUPLOT
+set terminal pngcairo size 900,560 font "Liberation Sans,10"
+set output "$docs/performance-by-size.png"
+set title "Median cost per call against dictionary size (generated dictionaries, warm cache)"
+set logscale x
+set xlabel "entries"
+set ylabel "microseconds per call"
+set key outside right
+set grid
+plot for [i=0:$((blocks - 1))] "$out/plot.dat" index i using 1:2 with linespoints title columnheader(1)
+GNUPLOT
+
+echo "== document"
+scripts/bench-document.sh "$out" "$compile_s" > "$doc"
+awk '/^\| Action/,/^$/' "$doc"
+echo "written: $doc"

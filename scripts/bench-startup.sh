@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The viewer's start-up under Xvfb: process start to the first mapped main window, and its peak
+# resident memory, for each dictionary folder given; the median of several starts.
+# Usage: bench-startup.sh PROBE VIEWER OUT.tsv LABEL=FOLDER ...
+# Output rows: label, entries of both files, median milliseconds, all milliseconds, peak KB.
+set -euo pipefail
+probe=$(realpath "$1")
+viewer=$(realpath "$2")
+out=$3
+shift 3
+runs=${ZELVORA_STARTUP_RUNS:-7}
+
+display=:97
+Xvfb $display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+home=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+
+: > "$out"
+for spec in "$@"; do
+  label=${spec%%=*}
+  folder=${spec#*=}
+  times=()
+  peaks=()
+  for _ in $(seq "$runs"); do
+    # A private home keeps the settings that the viewer writes on closing away from the user's.
+    read -r ms kb < <(HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home DISPLAY=$display "$probe" "$viewer" "$folder")
+    times+=("$ms")
+    peaks+=("$kb")
+  done
+  median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
+  peak=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
+  size=$(du -k --apparent-size "$folder/e_g.lib" "$folder/g_e.lib" | awk '{s += $1} END {print s}')
+  printf '%s\t%s\t%s\t%s\t%s\n' "$label" "$size" "$median" "${times[*]}" "$peak" >> "$out"
+done
