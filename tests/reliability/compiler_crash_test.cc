@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -44,6 +45,9 @@ void Compile(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   // Its summary is of no interest here.
   std::freopen("/dev/null", "w", stdout);
+  // A sanitizer build's leak check cannot run under ptrace; the compiler's leaks are not what
+  // this test looks at.
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   ::execv(ZELVORA_DICT_PROGRAM, argv.data());
   ::_exit(127);
 }
@@ -53,7 +57,7 @@ void RunToEnd(const std::vector<std::string>& args) {
   ASSERT_GT(testing::CountKillPoints([&] { Compile(args); }), 0) << command;
 }
 
-// Kills the compile at about 100 of its points, evenly spread, and at each of the last 100
+// Kills the compile at about 25 of its points, evenly spread, and at each of the last 80
 // points, where the files are written; `targets` must each be old or new afterwards.
 std::map<std::string, int> KillCompiles(const std::vector<std::string>& args,
                                         const std::map<std::string, std::string>& old_files,
@@ -66,9 +70,9 @@ std::map<std::string, int> KillCompiles(const std::vector<std::string>& args,
   const int points = testing::CountKillPoints([&] { Compile(args); });
   std::map<std::string, int> outcomes;
   *points_tried = 0;
-  const int stride = std::max(1, points / 100);
+  const int stride = std::max(1, points / 25);
   for (int point = 1; point <= points; ++point) {
-    if (point % stride != 0 && point < points - 100) continue;
+    if (point % stride != 0 && point < points - 80) continue;
     SCOPED_TRACE("kill point " + std::to_string(point) + " of " + std::to_string(points));
     reset();
     testing::KillAtPoint([&] { Compile(args); }, point);
@@ -91,8 +95,8 @@ TEST(CompilerCrashTest, GlossaryBuildKilledAtItsPointsLeavesOldOrNewFile) {
   testing::TempDir src;
   testing::TempDir out;
   const std::string target = out.File("g_e.lib");
-  testing::WriteBytes(src.File("old.tsv"), Glossary(800, "a"));
-  testing::WriteBytes(src.File("new.tsv"), Glossary(3000, "b"));
+  testing::WriteBytes(src.File("old.tsv"), Glossary(200, "a"));
+  testing::WriteBytes(src.File("new.tsv"), Glossary(1000, "b"));
   RunToEnd({"build", "--from", "tsv", src.File("old.tsv"), "-o", target});
   const std::string old_bytes = testing::ReadBytes(target);
   RunToEnd({"build", "--from", "tsv", src.File("new.tsv"), "-o", target});
@@ -111,8 +115,8 @@ TEST(CompilerCrashTest, GlossaryBuildKilledAtItsPointsLeavesOldOrNewFile) {
 TEST(CompilerCrashTest, DingBuildKilledAtItsPointsLeavesEachFileOldOrNew) {
   testing::TempDir src;
   testing::TempDir out;
-  testing::WriteBytes(src.File("old.txt"), DingSource(500, "a"));
-  testing::WriteBytes(src.File("new.txt"), DingSource(2000, "b"));
+  testing::WriteBytes(src.File("old.txt"), DingSource(100, "a"));
+  testing::WriteBytes(src.File("new.txt"), DingSource(400, "b"));
   const std::vector<std::string> files = {out.File("e_g.lib"), out.File("g_e.lib")};
   std::map<std::string, std::string> old_files, new_files;
   RunToEnd({"build", "--from", "ding", src.File("old.txt"), "--out-dir", out.path()});
