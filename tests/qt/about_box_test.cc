@@ -21,13 +21,9 @@
 namespace zelvora {
 namespace {
 
+using zelvora::testing::ReadBytes;
 using zelvora::testing::RunClosingModals;
 using zelvora::testing::TempDir;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class AboutBoxTest : public ::testing::Test {
  protected:
@@ -164,12 +160,12 @@ TEST_F(AboutBoxTest, DownloadButtonWritesThePageAndOpensItEveryTime) {
   for (std::string_view line : DownloadPageLines()) expected += std::string(line) + "\r\n";
   ShowModal([&] {
     QTest::mouseClick(box_.Button1, Qt::LeftButton);
-    EXPECT_EQ(ReadAll(page), expected);
+    EXPECT_EQ(ReadBytes(page), expected);
     std::filesystem::remove(page);
     QTest::mouseClick(box_.Button1, Qt::LeftButton);
     EXPECT_TRUE(box_.isVisible()) << "the box stays open";
   });
-  EXPECT_EQ(ReadAll(page), expected);
+  EXPECT_EQ(ReadBytes(page), expected);
   EXPECT_EQ(opened_, (std::vector<std::string>{page, page}));
 }
 

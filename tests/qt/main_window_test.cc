@@ -26,6 +26,7 @@ namespace {
 
 using zelvora::testing::GeneratedEntries;
 using zelvora::testing::GeneratedHeadword;
+using zelvora::testing::ReadBytes;
 using zelvora::testing::RunClosingModals;
 using zelvora::testing::SeenBox;
 using zelvora::testing::TempDir;
@@ -38,11 +39,6 @@ QString Headword(int index) {
 }
 QString TranslationOf(int index) {
   return QStringLiteral("t%1").arg(index);
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The window in a fresh folder holding both dictionaries, as the program runs in its data
@@ -439,7 +435,7 @@ TEST_F(MainWindowTest, CloseWritesTheNormalPositionAndDirection) {
   QTest::qWait(20);
   EXPECT_TRUE(w().isMaximized());
   EXPECT_TRUE(w().close());
-  const std::string saved = ReadAll(SettingsPath());
+  const std::string saved = ReadBytes(SettingsPath());
   EXPECT_NE(saved.find("[Zelvora]"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Left=150"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Top=90"), std::string::npos) << saved;
@@ -488,7 +484,7 @@ TEST_F(MainWindowTest, FileExitClosesThroughTheSameClose) {
   Open();
   w().Exit->trigger();
   EXPECT_FALSE(w().isVisible());
-  EXPECT_NE(ReadAll(SettingsPath()).find("Direction=English-German"), std::string::npos);
+  EXPECT_NE(ReadBytes(SettingsPath()).find("Direction=English-German"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, AtTheSessionsEndTheWindowClosesWithoutWritingSettings) {

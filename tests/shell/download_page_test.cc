@@ -23,16 +23,12 @@
 namespace zelvora {
 namespace {
 
+using zelvora::testing::ReadBytes;
 namespace fs = std::filesystem;
 using zelvora::testing::TempDir;
 
 fs::path PathOf(const TempDir& dir) {
   return dir.path();
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<std::string> SplitCrLf(const std::string& bytes) {
@@ -76,7 +72,7 @@ TEST(DownloadPageTest, WritesTheTwentyTwoLinesWithCrLf) {
   TempDir dir;
   const fs::path page = PathOf(dir) / "homepage.htm";
   WriteDownloadPage(page.string());
-  const std::string bytes = ReadAll(page);
+  const std::string bytes = ReadBytes(page.string());
 
   ASSERT_TRUE(bytes.ends_with("</html>\r\n"));
   const std::vector<std::string> lines = SplitCrLf(bytes);
@@ -170,7 +166,7 @@ TEST(DownloadPageTest, ReplacesAnExistingLongerPage) {
   std::ofstream(page) << std::string(20000, 'x');
   WriteDownloadPage(page.string());
   WriteDownloadPage(page.string());
-  const std::string bytes = ReadAll(page);
+  const std::string bytes = ReadBytes(page.string());
   EXPECT_EQ(SplitCrLf(bytes).size(), 22u);
   EXPECT_EQ(bytes.find('x' + std::string(10, 'x')), std::string::npos);
 }
@@ -187,7 +183,7 @@ TEST(DownloadPageTest, DoesNotFollowASymbolicLinkPlantedAtThePagesName) {
   } catch (const EInOutError& e) {
     EXPECT_STREQ(e.what(), "Invalid filename");
   }
-  EXPECT_EQ(ReadAll(victim), "precious");
+  EXPECT_EQ(ReadBytes(victim.string()), "precious");
 }
 
 TEST(DownloadPageTest, FailuresRaiseTheFileLayersMessages) {
@@ -215,7 +211,7 @@ TEST(DownloadPageTest, FailuresRaiseTheFileLayersMessages) {
     }
   }
   if (!root) {
-    EXPECT_EQ(ReadAll(read_only), "old");
+    EXPECT_EQ(ReadBytes(read_only.string()), "old");
   }
 }
 
@@ -250,7 +246,7 @@ TEST(DownloadPageTest, APartlyWrittenPageStaysWhenTheDiskRefusesMore) {
   ::waitpid(child, &status, 0);
   ASSERT_GT(got, 0);
   EXPECT_STREQ(buffer, ("I/O error " + std::to_string(EFBIG)).c_str());
-  const std::string bytes = ReadAll(page);
+  const std::string bytes = ReadBytes(page.string());
   EXPECT_EQ(bytes.size(), 100u);
   std::string expected;
   for (std::string_view line : DownloadPageLines()) expected += std::string(line) + "\r\n";

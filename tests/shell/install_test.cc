@@ -14,15 +14,11 @@
 namespace zelvora {
 namespace {
 
+using zelvora::testing::ReadBytes;
 namespace fs = std::filesystem;
 
 bool HasTool(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class InstallTest : public ::testing::Test {
@@ -47,13 +43,15 @@ TEST_F(InstallTest, PutsTheProgramsAndTheDesktopFilesInPlace) {
     SCOPED_TRACE(file);
     EXPECT_TRUE(fs::is_regular_file(Installed(file)));
   }
-  const std::string entry = ReadAll(Installed("share/applications/org.example.Zelvora.desktop"));
+  const std::string entry =
+      ReadBytes(Installed("share/applications/org.example.Zelvora.desktop").string());
   EXPECT_NE(entry.find("\nPath=" ZELVORA_INSTALL_PREFIX "/share/zelvora\n"), std::string::npos)
       << entry;
   EXPECT_NE(entry.find("\nExec=zelvora\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nIcon=zelvora\n"), std::string::npos) << entry;
   // A 32 x 32 PNG: the signature, then the IHDR chunk's width and height.
-  const std::string icon = ReadAll(Installed("share/icons/hicolor/32x32/apps/zelvora.png"));
+  const std::string icon =
+      ReadBytes(Installed("share/icons/hicolor/32x32/apps/zelvora.png").string());
   ASSERT_GE(icon.size(), 24u);
   EXPECT_EQ(icon.substr(1, 3), "PNG");
   EXPECT_EQ(icon.substr(16, 8), std::string("\0\0\0\x20\0\0\0\x20", 8));
