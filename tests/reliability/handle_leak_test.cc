@@ -15,15 +15,6 @@ namespace {
 
 constexpr int kFailingRequests = 10000;
 
-int CodeOf(const std::function<void()>& request) {
-  try {
-    request();
-  } catch (const EInOutError& e) {
-    return e.code();
-  }
-  return 0;
-}
-
 TEST(HandleLeakTest, TenThousandFailingReaderRequestsLeaveNoHandleOpen) {
   testing::TempDir dir;
   DictionaryWriter::Write(dir.File("e_g.lib"), testing::GeneratedEntries(200));
@@ -40,7 +31,7 @@ TEST(HandleLeakTest, TenThousandFailingReaderRequestsLeaveNoHandleOpen) {
   int failures = 0;
   for (int i = 0; i < kFailingRequests; ++i) {
     const int direction = i % 2;
-    const int code = CodeOf([&] {
+    try {
       switch (i / 2 % 3) {
         case 0:
           reader.ReadHeadwordWindow(direction, 188, [](auto) {});
@@ -51,8 +42,9 @@ TEST(HandleLeakTest, TenThousandFailingReaderRequestsLeaveNoHandleOpen) {
         default:
           FindHeadword(reader, "wzzzz", direction);
       }
-    });
-    failures += code != 0;
+    } catch (const EInOutError&) {
+      ++failures;
+    }
   }
   EXPECT_EQ(failures, kFailingRequests);
   EXPECT_EQ(testing::OpenHandleCount(), before);
