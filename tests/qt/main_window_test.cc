@@ -388,6 +388,23 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(w().Direction->actions()[1]->text(), "&German-English");
 }
 
+TEST_F(MainWindowTest, AltWithAMenusLetterOpensIt) {
+  Open();
+  const struct {
+    Qt::Key letter;
+    QMenu* TForm1::*menu;
+  } cases[] = {{Qt::Key_F, &TForm1::File1}, {Qt::Key_D, &TForm1::Direction}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE((w().*c.menu)->title().toStdString());
+    QTest::keyClick(w().Edit1, c.letter, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_EQ(popup, w().*c.menu);
+    if (popup != nullptr) popup->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  EXPECT_EQ(state().CurrentDirection, 0) << "opening a menu chooses nothing";
+}
+
 TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
   const struct {
     const char* missing;
