@@ -36,6 +36,7 @@ struct TerminationSignal::Impl {
   int fds[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier;
   struct sigaction old_action {};
+  bool received = false;
 };
 
 TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
@@ -47,6 +48,7 @@ TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
   QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [this] {
     char byte;
     (void)!::read(impl_->fds[1], &byte, 1);
+    impl_->received = true;
     QCoreApplication::exit(0);
   });
   struct sigaction action {};
@@ -54,6 +56,10 @@ TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, &impl_->old_action);
+}
+
+bool TerminationSignal::received() const {
+  return impl_->received;
 }
 
 TerminationSignal::~TerminationSignal() {
@@ -79,6 +85,8 @@ int RunApplication(QApplication& app, std::string settings_path) {
   SetErrorBoxTitle(kApplicationTitle);
   app.setApplicationName(QStringLiteral("zelvora"));
   app.setQuitOnLastWindowClosed(true);
+  // SIGTERM ends the program with 0 from here on, also while the start-up shows an error.
+  TerminationSignal termination;
   if (settings_path.empty()) {
     settings_path = SettingsFolder() + "/" + SettingsFileName(RunningProgramFile("zelvora"));
   }
@@ -102,10 +110,9 @@ int RunApplication(QApplication& app, std::string settings_path) {
                      // A save without the query first is a checkpoint: the program goes on.
                      if (main_window.session_ending()) SessionEnd(main_window);
                    });
-  TerminationSignal termination;
 
   // 4. The event loop, until the main window has closed (or the session ended).
-  const int code = app.exec();
+  const int code = termination.received() ? 0 : app.exec();
 
   // 5. The windows go, the About box first.
   AboutBox = nullptr;

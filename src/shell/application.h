@@ -29,6 +29,9 @@ class TerminationSignal {
   TerminationSignal(const TerminationSignal&) = delete;
   TerminationSignal& operator=(const TerminationSignal&) = delete;
 
+  // True once the signal came, also when it came before the event loop ran.
+  bool received() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

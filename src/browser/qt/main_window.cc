@@ -73,6 +73,16 @@ bool IsNormal(Qt::WindowStates state) {
 TForm1::TForm1(std::string settings_path, QWidget* parent)
     : QMainWindow(parent), form_(*this, std::move(settings_path)) {
   Form1 = this;
+  try {
+    Build();
+  } catch (...) {
+    Form1 = nullptr;  // a window that cannot be made leaves no reference behind
+    throw;
+  }
+  binding_.Run([this] { form_.FormCreate(); });
+}
+
+void TForm1::Build() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zelvora"));
   setWindowIcon(QIcon(QStringLiteral(":/zelvora/zelvora.png")));
@@ -86,8 +96,6 @@ TForm1::TForm1(std::string settings_path, QWidget* parent)
   BuildControls();
   form_.focus.set_observer(this);
   form_.Form1.set_geometry_observer(this);
-
-  binding_.Run([this] { form_.FormCreate(); });
 }
 
 TForm1::~TForm1() {

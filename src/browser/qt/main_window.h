@@ -81,6 +81,7 @@ class TForm1 : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Build();
   void BuildMenu();
   void BuildControls();
   void ApplyWindowBounds();
