@@ -202,11 +202,6 @@ void BoundListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
 }
 
-void BoundListWidget::wheelEvent(QWheelEvent* event) {
-  // Only scrolls the view of a list longer than its window; the selection stays.
-  QListWidget::wheelEvent(event);
-}
-
 void BoundListWidget::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   ShowSelection();  // a view that gains the focus makes row 0 current by itself
