@@ -52,6 +52,13 @@ def dictionary_seeds():
     write("dictionary_reader", "tokens_and_separators", dictionary(sorted(coded)))
     write("dictionary_reader", "forty_entries",
           dictionary([entry(w, text("x") + bytes([LINE_END])) for w in words(40)]))
+    # An entry of exactly 3001 bytes, the format's limit, among short ones: a file larger than
+    # the entry buffer, so that damaged sizes can reach past it.
+    long_text = text("x" * 2994) + bytes([LINE_END])
+    longest = entry("w005", long_text[:3001 - len(entry("w005", b""))])
+    assert len(longest) == 3001
+    write("dictionary_reader", "entry_of_3001_bytes",
+          dictionary(plain[:5] + [longest] + plain[6:]))
     good = dictionary(plain)
     write("dictionary_reader", "count_huge", struct.pack("<i", 0x7FFFFFFF) + good[4:])
     write("dictionary_reader", "truncated_in_table", good[:30])

@@ -28,11 +28,15 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$findings"
   seeds=(fuzz/corpus/"$target")
   [[ -d fuzz/regressions/$target ]] && seeds+=(fuzz/regressions/"$target")
+  # Flags of one target, such as a larger input size, one per word in fuzz/options/<target>.
+  extra=()
+  [[ -f fuzz/options/$target ]] && read -r -a extra <fuzz/options/"$target"
   log="$build/fuzz-$target.log"
   echo "== $target: ${seconds}s"
   status=0
   "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$findings/" "$work" "${seeds[@]}" >"$log" 2>&1 ||
+    -print_final_stats=1 -artifact_prefix="$findings/" "${extra[@]}" "$work" "${seeds[@]}" \
+    >"$log" 2>&1 ||
     status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
