@@ -5,16 +5,15 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace zelvora::fuzz {
 
-namespace {
-
 // TMPDIR when set, else the memory file system when there is one: every request of a target
 // opens the input file again, which costs half the run time on a disk-backed folder.
-std::string TempFolder() {
+std::string ScratchBase() {
   const char* tmp = std::getenv("TMPDIR");
   if (tmp != nullptr && *tmp != '\0') return tmp;
   struct stat st {};
@@ -24,10 +23,27 @@ std::string TempFolder() {
   return "/tmp";
 }
 
+namespace {
+
+std::string OwnName(const std::string& tag) {
+  return ScratchBase() + "/zelvora-fuzz-" + std::to_string(::getpid()) + "-" + tag;
+}
+
 }  // namespace
 
-ScratchFile::ScratchFile(const std::string& tag)
-    : path_(TempFolder() + "/zelvora-fuzz-" + std::to_string(::getpid()) + "-" + tag) {}
+ScratchFolder::ScratchFolder(const std::string& tag) : path_(OwnName(tag)) {
+  if (::mkdir(path_.c_str(), 0700) != 0 || ::chdir(path_.c_str()) != 0) {
+    std::perror(path_.c_str());
+    std::abort();
+  }
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::filesystem::remove_all(path_);
+}
+
+ScratchFile::ScratchFile(const std::string& name)
+    : path_(!name.empty() && name[0] == '/' ? name : OwnName(name)) {}
 
 ScratchFile::~ScratchFile() {
   ::unlink(path_.c_str());

@@ -8,10 +8,29 @@
 
 namespace zelvora::fuzz {
 
+// The temporary folder for fuzz inputs: TMPDIR, else /dev/shm when writable, else /tmp.
+std::string ScratchBase();
+
+// A folder of this process's own in the temporary folder, made the current folder, for code
+// that opens its files by bare name. Removed with its files when the process ends.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& tag);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 class ScratchFile {
  public:
-  // `tag` tells the files of one process apart; the process id tells processes apart.
-  explicit ScratchFile(const std::string& tag);
+  // `name` is either a tag, which the file's name in the temporary folder carries beside the
+  // process id, or a path that begins with "/".
+  explicit ScratchFile(const std::string& name);
   ~ScratchFile();
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
