@@ -32,7 +32,7 @@ std::string OwnName(const std::string& tag) {
 }  // namespace
 
 ScratchFolder::ScratchFolder(const std::string& tag) : path_(OwnName(tag)) {
-  if (::mkdir(path_.c_str(), 0700) != 0 || ::chdir(path_.c_str()) != 0) {
+  if (::mkdir(path_.c_str(), 0700) != 0) {
     std::perror(path_.c_str());
     std::abort();
   }
@@ -40,6 +40,19 @@ ScratchFolder::ScratchFolder(const std::string& tag) : path_(OwnName(tag)) {
 
 ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_);
+}
+
+InFolder::InFolder(const std::string& folder)
+    : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (previous_ < 0 || ::chdir(folder.c_str()) != 0) {
+    std::perror(folder.c_str());
+    std::abort();
+  }
+}
+
+InFolder::~InFolder() {
+  if (::fchdir(previous_) != 0) std::abort();
+  ::close(previous_);
 }
 
 ScratchFile::ScratchFile(const std::string& name)

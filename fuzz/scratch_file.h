@@ -11,8 +11,8 @@ namespace zelvora::fuzz {
 // The temporary folder for fuzz inputs: TMPDIR, else /dev/shm when writable, else /tmp.
 std::string ScratchBase();
 
-// A folder of this process's own in the temporary folder, made the current folder, for code
-// that opens its files by bare name. Removed with its files when the process ends.
+// A folder of this process's own in the temporary folder, for code that opens its files by
+// bare name. Removed with its files when the process ends.
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& tag);
@@ -24,6 +24,19 @@ class ScratchFolder {
 
  private:
   std::string path_;
+};
+
+// Makes a folder the current one for its lifetime. The fuzzer reads its corpus by relative
+// names between inputs, so the folder may be current only while one input runs.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder);
+  ~InFolder();
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  int previous_;
 };
 
 class ScratchFile {

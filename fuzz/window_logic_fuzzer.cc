@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t file_size = size - actions - (size == 0 ? 0 : 1);
   english_german.Replace(data, file_size);
   german_english.Replace(data, file_size);
+  const fuzz::InFolder in_folder(folder.path());
   const fuzz::HandleLeakCheck handles;
 
   CountingHost host;

@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD:-build-fuzz-clang}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-$(nproc)}
 
@@ -26,8 +28,8 @@ for target in "${targets[@]}"; do
   work="$build/fuzz-corpus/$target"
   findings="$build/fuzz-findings/$target"
   mkdir -p "$work" "$findings"
-  seeds=(fuzz/corpus/"$target")
-  [[ -d fuzz/regressions/$target ]] && seeds+=(fuzz/regressions/"$target")
+  seeds=("$PWD/fuzz/corpus/$target")
+  [[ -d fuzz/regressions/$target ]] && seeds+=("$PWD/fuzz/regressions/$target")
   # Flags of one target, such as a larger input size, one per word in fuzz/options/<target>.
   extra=()
   [[ -f fuzz/options/$target ]] && read -r -a extra <fuzz/options/"$target"
