@@ -111,9 +111,19 @@ std::vector<Operation> ActionOperations(const BenchDictionary& d) {
   // A space leaves the key as it is, so nothing is read.
   ops.push_back({"Typed character, entry stays", "none", [w] { w->Type(' '); },
                  [w] { w->form.Edit1.SetText(w->form.ListBox1.SelectedText()); }});
-  ops.push_back({"Down", "an entry; a list fill when the list moves", [w] { w->Key(kVkDown); },
+  // Down from a row inside the list moves the selection only; from the last row it moves the
+  // list as well. The row is chosen by a click before the clock starts.
+  ops.push_back({"Down, inside the list", "an entry", [w] { w->Key(kVkDown); },
                  [w, count] {
-                   if (w->Current() >= count - 2) w->Key(kVkHome);
+                   if (w->Current() >= count - 13) w->Key(kVkHome);
+                   if (w->form.ListBox1.ItemIndex() >= kListRows - 2) {
+                     w->form.RunEvent([&] { w->form.ListBox1.UserClick(0); });
+                   }
+                 }});
+  ops.push_back({"Down, list moves", "a list fill and an entry", [w] { w->Key(kVkDown); },
+                 [w, count] {
+                   if (w->Current() >= count - 13) w->Key(kVkHome);
+                   w->form.RunEvent([&] { w->form.ListBox1.UserClick(kListRows - 1); });
                  }});
   ops.push_back({"PgDn", "a list fill and an entry", [w] { w->Key(kVkNext); },
                  [w, count] {

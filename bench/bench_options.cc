@@ -1,6 +1,7 @@
 #include "bench_options.h"
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace zelvora::bench {
@@ -31,6 +32,10 @@ Options TakeOptions(int& argc, char** argv) {
     }
   }
   argc = out;
+  // The benchmarks change the current folder, so relative folders are resolved now.
+  o.cache_dir = std::filesystem::absolute(o.cache_dir).string();
+  o.data_dir = std::filesystem::absolute(o.data_dir).string();
+  if (!o.table.empty()) o.table = std::filesystem::absolute(o.table).string();
   return o;
 }
 
@@ -42,6 +47,8 @@ std::vector<OperationSet> AllOperations(const Options& options, std::vector<std:
   for (auto& d : RealDictionaries(options.data_dir, notes)) dictionaries.push_back(d);
 
   std::vector<OperationSet> sets;
+  // The floor is measured on the largest file, the one whose pages are least likely cached.
+  sets.push_back({dictionaries.back(), FloorOperations(dictionaries.back())});
   for (const BenchDictionary& d : dictionaries) sets.push_back({d, ReaderOperations(d)});
 #ifdef ZELVORA_BENCH_ACTIONS
   for (const BenchDictionary& d : dictionaries) {

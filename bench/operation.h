@@ -30,6 +30,11 @@ inline std::size_t sink_bytes = 0;
 // ReadEntryLines and FindHeadword for a short, a long and a missing key.
 std::vector<Operation> ReaderOperations(const BenchDictionary& dictionary);
 
+// The cost of the system calls themselves on `dictionary`'s file: an open and close by bare
+// name, the size query, and reads of 4 bytes, of 3001 bytes and of a 4 KB block. Each action's
+// floor is the sum of these over its calls.
+std::vector<Operation> FloorOperations(const BenchDictionary& dictionary);
+
 // A folder in `work_dir` in which the window finds `dictionary` under its fixed names e_g.lib
 // and g_e.lib (links to the files), with a settings file that selects its direction.
 BenchDictionary WindowFolder(const BenchDictionary& dictionary, const std::string& work_dir);

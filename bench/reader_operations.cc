@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
+#include <stdexcept>
 
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/search.h"
@@ -48,9 +53,45 @@ std::vector<Operation> ReaderOperations(const BenchDictionary& d) {
        {std::pair{"short key", keys.short_key}, std::pair{"long key", keys.long_key},
         std::pair{"missing key", keys.missing_key}}) {
     ops.push_back({std::string("FindHeadword (") + label + ")",
-                   "open, at most 15 probes (20 above 32,767 entries), close",
+                   "open, at most 15 probes (one more per doubling above 32,767 entries), close",
                    [reader, dir, key] { FindHeadword(*reader, key, dir); }, nullptr,
                    [reader] { return reader->headword_reads(); }});
+  }
+  return ops;
+}
+
+std::vector<Operation> FloorOperations(const BenchDictionary& d) {
+  EnterFolder(d);
+  const std::string name = d.direction == kEnglishGerman ? d.english_german : d.german_english;
+  // One descriptor held for the whole run, for the calls that need an open file.
+  struct Held {
+    int fd;
+    ~Held() { ::close(fd); }
+  };
+  auto held = std::make_shared<Held>(Held{::open(name.c_str(), O_RDONLY | O_CLOEXEC)});
+  if (held->fd < 0) throw std::runtime_error("cannot open " + name);
+  auto buffer = std::make_shared<std::vector<char>>(4096);
+  std::vector<Operation> ops;
+  ops.push_back({"Floor: open and close", "open, close", [name] {
+                   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+                   if (fd >= 0) ::close(fd);
+                 }});
+  ops.push_back({"Floor: fstat", "fstat", [held] {
+                   struct stat st {};
+                   ::fstat(held->fd, &st);
+                 }});
+  // Reads at 64 places spread over the file, as the requests read.
+  struct stat st {};
+  ::fstat(held->fd, &st);
+  std::vector<off_t> places;
+  for (std::int32_t i : SpreadIndices(64)) places.push_back(st.st_size / 64 * i);
+  for (const std::size_t bytes : {std::size_t{4}, std::size_t{3001}, std::size_t{4096}}) {
+    ops.push_back({"Floor: pread of " + std::to_string(bytes) + " bytes", "pread",
+                   [held, buffer, bytes, places, next = std::size_t{0}]() mutable {
+                     const off_t at = places[next++ % places.size()];
+                     sink_bytes += static_cast<std::size_t>(
+                         std::max<ssize_t>(0, ::pread(held->fd, buffer->data(), bytes, at)));
+                   }});
   }
   return ops;
 }

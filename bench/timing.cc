@@ -14,7 +14,7 @@ std::vector<Measurement>& Table() {
 void Record(const Measurement& m) {
   auto& table = Table();
   auto same = std::find_if(table.begin(), table.end(), [&](const Measurement& r) {
-    return r.action == m.action && r.dictionary == m.dictionary;
+    return r.action == m.action && r.dictionary == m.dictionary && r.entries == m.entries;
   });
   if (same != table.end()) {
     *same = m;

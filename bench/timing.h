@@ -22,7 +22,7 @@ struct Measurement {
   std::int64_t calls = 0;
 };
 
-// Measurements of the benchmarks run so far, keyed by action and dictionary; a benchmark that
+// Measurements of the benchmarks run so far, keyed by action, dictionary and size; a benchmark that
 // Google Benchmark runs several times (to settle its iteration count) keeps its last run.
 void Record(const Measurement& m);
 const std::vector<Measurement>& Recorded();

@@ -43,21 +43,35 @@ if [[ -x $build/src/shell/zelvora && -x $build/bench/zelvora_first_frame_probe ]
 fi
 
 echo "== plot"
-# One data block per action: entries and median, generated dictionaries only.
-awk -F'\t' '$1 != "#" && $2 == "generated" { rows[$1] = rows[$1] $3 "\t" $4 "\n"; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
-  END { for (i = 1; i <= n; i++) printf "\"%s\"\n%s\n\n", order[i], rows[order[i]] }' \
-  "$out/times.tsv" > "$out/plot.dat"
-blocks=$(grep -c '^"' "$out/plot.dat")
+# One data block per action (entries, median), generated dictionaries only; the reader's
+# requests and the user actions go to two panels.
+for part in requests actions; do
+  awk -F'\t' -v part="$part" '
+    $1 != "#" && $2 == "generated" && (($1 ~ /^(Read|Find)/) == (part == "requests")) {
+      rows[$1] = rows[$1] $3 "\t" $4 "\n"
+      if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 }
+    }
+    END { for (i = 1; i <= n; i++) printf "\"%s\"\n%s\n\n", order[i], rows[order[i]] }' \
+    "$out/times.tsv" > "$out/plot-$part.dat"
+done
+requests=$(grep -c '^"' "$out/plot-requests.dat")
+actions=$(grep -c '^"' "$out/plot-actions.dat")
 gnuplot <<GNUPLOT
-set terminal pngcairo size 900,560 font "Liberation Sans,10"
+set terminal pngcairo size 1100,520 font "Liberation Sans,10"
 set output "$docs/performance-by-size.png"
-set title "Median cost per call against dictionary size (generated dictionaries, warm cache)"
+set multiplot layout 1,2 title "Median cost per call against dictionary size (generated dictionaries, warm cache)"
 set logscale x
+set xrange [500:2000000]
 set xlabel "entries"
 set ylabel "microseconds per call"
-set key outside right
+set yrange [0:*]
+set key top left
 set grid
-plot for [i=0:$((blocks - 1))] "$out/plot.dat" index i using 1:2 with linespoints title columnheader(1)
+set title "Reader requests"
+plot for [i=0:$((requests - 1))] "$out/plot-requests.dat" index i using 1:2 with linespoints lw 2 title columnheader(1)
+set title "User actions"
+plot for [i=0:$((actions - 1))] "$out/plot-actions.dat" index i using 1:2 with linespoints lw 2 title columnheader(1)
+unset multiplot
 GNUPLOT
 
 echo "== document"
