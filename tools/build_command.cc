@@ -58,10 +58,8 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
 
 std::string EncodeSorted(std::vector<DictionaryEntry>& entries, Progress* progress,
                          const std::string& name) {
-  if (progress != nullptr) progress->Show(name + ": sorting");
-  DictionaryWriter::SortByKey(entries);
-  if (progress != nullptr) progress->Show(name + ": encoding");
-  std::string bytes = DictionaryWriter::Serialize(entries);
+  if (progress != nullptr) progress->Show(name + ": sorting and encoding");
+  std::string bytes = DictionaryWriter::SerializeInKeyOrder(entries);
   entries = {};  // the bytes are all that is needed from here on
   return bytes;
 }
@@ -97,10 +95,18 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
   auto compile = [&](Direction& d, Progress* shown) {
     const std::string name = d.name;
     compiler::ProgressFn report;
-    if (shown != nullptr) report = [&](double f) { shown->Show("compiling", f); };
-    d.result = compiler::CompileDing(source, o.source, d.from, report);
-    d.entries = d.result.entries.size();
-    d.bytes = EncodeSorted(d.result.entries, shown, name);
+    if (shown != nullptr) {
+      report = [&](double f) {
+        // After the last line the entries are sorted and stored.
+        if (f < 1.0) {
+          shown->Show("compiling", f);
+        } else {
+          shown->Show(name + ": sorting and encoding");
+        }
+      };
+    }
+    d.bytes = compiler::CompileDingFile(source, o.source, d.from, d.result, report);
+    d.entries = d.result.entry_count;
   };
   std::exception_ptr second_failure;
   std::thread second([&] {

@@ -15,146 +15,246 @@ constexpr std::string_view kTranslates = "  -  ";
 constexpr std::string_view kAlso = "also: ";
 constexpr std::string_view kSeeAlso = "see also ";
 
-std::string Join(const std::vector<std::string>& parts, std::string_view glue) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += glue;
-    out += parts[i];
+// The next element of a list that is refilled for every source line: elements are never
+// dropped, so their strings keep their buffers from line to line.
+template <typename T>
+T& NextSlot(std::vector<T>& list, std::size_t& used) {
+  if (used == list.size()) list.emplace_back();
+  return list[used++];
+}
+
+// Replaces what translation text cannot hold, in place.
+void MakeStorable(std::string& text) {
+  if (CountTextUnstorable(text) != 0) text = MakeTextStorable(std::move(text));
+}
+
+// `left  -  right`, or the one that is not empty, appended to `out`.
+void AppendPair(std::string& out, std::string_view left, std::string_view right) {
+  if (right.empty()) {
+    out += left;
+  } else if (left.empty()) {
+    out += right;
+  } else {
+    out += left;
+    out += kTranslates;
+    out += right;
   }
-  return out;
 }
 
-std::string Pair(const std::string& left, const std::string& right) {
-  if (right.empty()) return left;
-  if (left.empty()) return right;
-  std::string out;
-  out.reserve(left.size() + kTranslates.size() + right.size());
-  out += left;
-  out += kTranslates;
-  out += right;
-  return out;
-}
-
-// Each term of one side: its headword, annotations and rendered text.
+// Each term of one side: its headword, annotations and rendered text (storable text), the
+// terms of all senses one after another.
 struct SideTerms {
-  std::vector<std::vector<std::string>> headwords;    // [sense][synonym]
-  std::vector<std::vector<std::string>> annotations;  // [sense][synonym], storable text
-  std::vector<std::vector<std::string>> rendered;     // [sense][synonym], storable text
-  std::vector<std::string> senses;                    // [sense], the synonyms joined by "; "
+  std::vector<AnalysedTerm> terms;
+  std::size_t term_count = 0;
+  std::vector<std::size_t> sense_start;  // sense k's terms are [sense_start[k], sense_start[k+1])
+  std::vector<std::string> senses;       // [sense], the synonyms joined by "; "
+  std::size_t sense_count = 0;
+
+  const AnalysedTerm& Term(std::size_t sense, std::size_t synonym) const {
+    return terms[sense_start[sense] + synonym];
+  }
+  std::size_t Synonyms(std::size_t sense) const {
+    return sense_start[sense + 1] - sense_start[sense];
+  }
 };
 
 // `source` is the side whose terms become headwords; the other side needs only its text.
-SideTerms AnalyseSide(const std::vector<Sense>& senses, bool source) {
-  SideTerms out;
+void AnalyseSide(const std::vector<Sense>& senses, bool source, SideTerms& out) {
+  out.term_count = out.sense_count = 0;
+  out.sense_start.clear();
   for (const Sense& sense : senses) {
-    std::vector<std::string>& rendered = out.rendered.emplace_back();
-    std::vector<std::string>& headwords = out.headwords.emplace_back();
-    std::vector<std::string>& annotations = out.annotations.emplace_back();
+    out.sense_start.push_back(out.term_count);
+    std::string& joined = NextSlot(out.senses, out.sense_count);
+    joined.clear();
     for (std::string_view term : sense) {
+      AnalysedTerm& t = NextSlot(out.terms, out.term_count);
       if (source) {
-        AnalysedTerm t = AnalyseTerm(term);
-        rendered.push_back(MakeTextStorable(t.rendered));
-        annotations.push_back(MakeTextStorable(t.annotations));
-        headwords.push_back(std::move(t.headword));
+        AnalyseTerm(term, t);
+        MakeStorable(t.annotations);
       } else {
-        rendered.push_back(MakeTextStorable(RenderTerm(term)));
+        RenderTerm(term, t.rendered);
       }
+      MakeStorable(t.rendered);
+      if (out.term_count - 1 > out.sense_start.back()) joined += "; ";
+      joined += t.rendered;
     }
-    out.senses.push_back(Join(rendered, "; "));
   }
-  return out;
+  out.sense_start.push_back(out.term_count);
 }
 
 // Where a headword occurs in a line: (sense, synonym) pairs, sense ascending.
 struct Occurrences {
-  std::string headword;
+  const std::string* headword;
   std::vector<std::pair<std::size_t, std::size_t>> at;
 };
 
-std::vector<Occurrences> FindOccurrences(const SideTerms& from, std::int64_t* skipped_terms) {
+// What one line's groups are made with, kept from line to line.
+struct LineWork {
+  SideTerms src;
+  SideTerms dst;
   std::vector<Occurrences> found;
-  for (std::size_t k = 0; k < from.headwords.size(); ++k) {
-    for (std::size_t j = 0; j < from.headwords[k].size(); ++j) {
-      const std::string& h = from.headwords[k][j];
+  std::size_t found_count = 0;
+  std::vector<bool> own_sense;
+  std::string line;  // the translation line being made
+};
+
+void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
+  const SideTerms& from = work.src;
+  work.found_count = 0;
+  for (std::size_t k = 0; k < from.sense_count; ++k) {
+    for (std::size_t j = 0; j < from.Synonyms(k); ++j) {
+      const std::string& h = from.Term(k, j).headword;
       if (h.empty()) {
         if (skipped_terms != nullptr) ++*skipped_terms;
         continue;
       }
       Occurrences* o = nullptr;
-      for (Occurrences& candidate : found) {
-        if (candidate.headword == h) o = &candidate;
+      for (std::size_t f = 0; f < work.found_count; ++f) {
+        if (*work.found[f].headword == h) o = &work.found[f];
       }
-      if (o == nullptr) o = &found.emplace_back(Occurrences{h, {}});
+      if (o == nullptr) {
+        o = &NextSlot(work.found, work.found_count);
+        o->headword = &h;
+        o->at.clear();
+      }
       o->at.emplace_back(k, j);
     }
   }
-  return found;
 }
+
+// Hands the groups of `line` for the headwords of side `from` to `sink`: BeginGroup(headword)
+// for each, then AddLine(text) for each of its lines.
+template <typename Sink>
+void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, LineWork& work,
+                Sink& sink) {
+  const std::vector<Sense>& source = line.sides[from];
+  AnalyseSide(source, true, work.src);
+  AnalyseSide(line.sides[1 - from], false, work.dst);
+  const SideTerms& src = work.src;
+  const SideTerms& dst = work.dst;
+  const std::string_view main_word = src.sense_count > 0 && src.Synonyms(0) > 0
+                                         ? std::string_view(src.Term(0, 0).headword)
+                                         : std::string_view();
+  std::string& text = work.line;
+
+  FindOccurrences(work, skipped_terms);
+  for (std::size_t f = 0; f < work.found_count; ++f) {
+    const Occurrences& o = work.found[f];
+    const std::string& headword = *o.headword;
+    sink.BeginGroup(headword);
+    work.own_sense.assign(source.size(), false);
+    for (const auto& [k, j] : o.at) {
+      work.own_sense[k] = true;
+      const AnalysedTerm& term = src.Term(k, j);
+      // Without a translation on the other side, the term itself is the line.
+      text.clear();
+      if (dst.senses[k].empty()) {
+        text += term.rendered;
+      } else {
+        AppendPair(text, term.annotations, dst.senses[k]);
+      }
+      sink.AddLine(text);
+      text.assign(kAlso);
+      bool others = false;
+      for (std::size_t m = 0; m < src.Synonyms(k); ++m) {
+        const AnalysedTerm& other = src.Term(k, m);
+        if (other.headword == headword) continue;
+        if (others) text += "; ";
+        text += other.rendered;
+        others = true;
+      }
+      if (others) sink.AddLine(text);
+    }
+    bool more_senses = false;
+    for (std::size_t k = 0; k < source.size(); ++k) more_senses |= !work.own_sense[k];
+    if (headword == main_word) {
+      for (std::size_t k = 0; k < source.size(); ++k) {
+        if (!work.own_sense[k] && !src.senses[k].empty()) {
+          text.clear();
+          AppendPair(text, src.senses[k], dst.senses[k]);
+          sink.AddLine(text);
+        }
+      }
+    } else if (more_senses && !main_word.empty() && !work.own_sense[0]) {
+      // A synonym of the main word finds it named in its "also" line already.
+      text.assign(kSeeAlso);
+      text += MakeTextStorable(std::string(main_word));
+      sink.AddLine(text);
+    }
+  }
+}
+
+// Collects the groups of GroupsOfLine.
+struct GroupList {
+  std::vector<DingGroup> groups;
+  void BeginGroup(std::string_view headword) {
+    groups.push_back(DingGroup{std::string(headword), {}});
+  }
+  void AddLine(std::string_view text) { groups.back().lines.push_back({std::string(text)}); }
+};
 
 }  // namespace
 
 std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from, std::int64_t* skipped_terms) {
-  const std::vector<Sense>& source = line.sides[from];
-  const SideTerms src = AnalyseSide(source, true);
-  const SideTerms dst = AnalyseSide(line.sides[1 - from], false);
-  const std::string main_word =
-      !src.headwords.empty() && !src.headwords[0].empty() ? src.headwords[0][0] : "";
-
-  std::vector<DingGroup> groups;
-  for (const Occurrences& o : FindOccurrences(src, skipped_terms)) {
-    DingGroup& group = groups.emplace_back(DingGroup{o.headword, {}});
-    std::vector<bool> own_sense(source.size(), false);
-    for (const auto& [k, j] : o.at) {
-      own_sense[k] = true;
-      const std::string& annotations = src.annotations[k][j];
-      // Without a translation on the other side, the term itself is the line.
-      group.lines.push_back(
-          {dst.senses[k].empty() ? src.rendered[k][j] : Pair(annotations, dst.senses[k])});
-      std::vector<std::string> others;
-      for (std::size_t m = 0; m < source[k].size(); ++m) {
-        if (src.headwords[k][m] != o.headword) others.push_back(src.rendered[k][m]);
-      }
-      if (!others.empty()) group.lines.push_back({std::string(kAlso) + Join(others, "; ")});
-    }
-    bool more_senses = false;
-    for (std::size_t k = 0; k < source.size(); ++k) more_senses |= !own_sense[k];
-    if (o.headword == main_word) {
-      for (std::size_t k = 0; k < source.size(); ++k) {
-        if (!own_sense[k] && !src.senses[k].empty()) {
-          group.lines.push_back({Pair(src.senses[k], dst.senses[k])});
-        }
-      }
-    } else if (more_senses && !main_word.empty() && !own_sense[0]) {
-      // A synonym of the main word finds it named in its "also" line already.
-      group.lines.push_back({std::string(kSeeAlso) + MakeTextStorable(main_word)});
-    }
-  }
-  return groups;
+  LineWork work;
+  GroupList list;
+  EmitGroups(line, from, skipped_terms, work, list);
+  return std::move(list.groups);
 }
 
-DingDirection CompileDing(std::string_view utf8_source, const std::string& source_name, int from,
-                          const ProgressFn& progress) {
-  DingDirection out;
-  // The whole Ding list gives about 450,000 headwords a side, about two per data line.
-  EntryCollector collector(utf8_source.size() / 50);
+namespace {
+
+// Gathers every line's groups of direction `from` in `collector`, counting in `out`.
+void CollectDing(std::string_view utf8_source, const std::string& source_name, int from,
+                 const ProgressFn& progress, EntryCollector& collector, DingDirection& out) {
+  DingLine line;
+  LineWork work;
   ForEachSourceLine(
       utf8_source, source_name, out.replaced,
       [&](std::int64_t number, std::string_view text) {
         ++out.source_lines;
         out.replaced.unstorable_in_text += CountTextUnstorable(text);
-        DingLine line;
         try {
-          line = ParseDingLine(text);
+          ParseDingLine(text, line);
         } catch (const std::invalid_argument& e) {
           throw SourceError(source_name, number, e.what());
         }
-        for (DingGroup& g : GroupsOfLine(line, from, &out.skipped_terms)) {
-          collector.Add(g.headword, std::move(g.lines));
-        }
+        EmitGroups(line, from, &out.skipped_terms, work, collector);
       },
       progress);
+}
+
+// The whole Ding list gives about 450,000 headwords a side, about two per data line.
+std::size_t ExpectedHeadwords(std::string_view utf8_source) {
+  return utf8_source.size() / 50;
+}
+
+}  // namespace
+
+DingDirection CompileDing(std::string_view utf8_source, const std::string& source_name, int from,
+                          const ProgressFn& progress) {
+  DingDirection out;
+  EntryCollector collector(ExpectedHeadwords(utf8_source));
+  CollectDing(utf8_source, source_name, from, progress, collector, out);
   out.entries = collector.Finish(out.stats);
+  out.entry_count = out.entries.size();
   return out;
+}
+
+std::string CompileDingFile(std::string_view utf8_source, const std::string& source_name, int from,
+                            DingDirection& summary, const ProgressFn& progress) {
+  summary = {};
+  EntryCollector collector(ExpectedHeadwords(utf8_source));
+  CollectDing(utf8_source, source_name, from, progress, collector, summary);
+  EncodedEntries encoded;
+  if (collector.FinishEncoded(summary.stats, encoded)) {
+    summary.entry_count = encoded.entries.size();
+    return DictionaryWriter::SerializeInKeyOrder(encoded.entries);
+  }
+  // An entry the format cannot hold: the writer reports it as for any list of entries.
+  const std::vector<DictionaryEntry> entries = collector.Finish(summary.stats);
+  summary.entry_count = entries.size();
+  return DictionaryWriter::SerializeInKeyOrder(entries);
 }
 
 }  // namespace zelvora::compiler

@@ -35,6 +35,7 @@ std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from,
 
 struct DingDirection {
   std::vector<DictionaryEntry> entries;  // in first-appearance order, not yet sorted
+  std::size_t entry_count = 0;           // also when only the file's bytes were kept
   CollectorStats stats;
   ReplacementCounts replaced;      // characters of the source replaced by stand-ins
   std::int64_t source_lines = 0;   // data lines read
@@ -45,5 +46,12 @@ struct DingDirection {
 // Raises SourceError naming `source_name` and the line.
 DingDirection CompileDing(std::string_view utf8_source, const std::string& source_name, int from,
                           const ProgressFn& progress = {});
+
+// The same direction as the whole dictionary file's bytes, as DictionaryWriter writes its
+// entries, with the counts in `summary` (its `entries` stay empty). The entries are stored as
+// they are made, so that no list of them is built and freed. Raises SourceError, or
+// DictionaryFormatError for an entry the format cannot hold.
+std::string CompileDingFile(std::string_view utf8_source, const std::string& source_name, int from,
+                            DingDirection& summary, const ProgressFn& progress = {});
 
 }  // namespace zelvora::compiler

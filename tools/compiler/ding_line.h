@@ -23,4 +23,7 @@ struct DingLine {
 // the problem (no " :: ", senses that do not pair up).
 DingLine ParseDingLine(std::string_view line);
 
+// The same into `out`, reusing its lists where it can.
+void ParseDingLine(std::string_view line, DingLine& out);
+
 }  // namespace zelvora::compiler

@@ -1,6 +1,8 @@
 #include "compiler/entry_collector.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <iterator>
 
 #include "dictionary/format.h"
@@ -9,8 +11,18 @@ namespace zelvora::compiler {
 
 namespace {
 
+// Headword text is kept in blocks of this size.
+constexpr std::size_t kNameBlockSize = 1 << 20;
+
+// Whether an entry of this raw size for a headword of this fixed cost goes whole to the
+// writer: it fits, or the headword alone is too long, which the writer reports.
+bool KeptWhole(std::size_t raw, std::size_t fixed) {
+  return raw <= static_cast<std::size_t>(kEntryBufferSize) ||
+         fixed + 2 > static_cast<std::size_t>(kEntryBufferSize);
+}
+
 // Bytes of an entry that are not its lines: the headword, its end byte and the text end.
-std::size_t FixedCost(const std::string& headword) {
+std::size_t FixedCost(std::string_view headword) {
   return headword.size() + 2;
 }
 
@@ -51,7 +63,7 @@ std::vector<EntryLine> BreakLine(std::string_view text, std::size_t budget) {
 std::vector<EntryLine> JoinGroups(std::vector<std::vector<EntryLine>> groups) {
   std::vector<EntryLine> lines;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (g > 0 && (groups[g - 1].size() > 1 || groups[g].size() > 1)) {
+    if (g > 0 && SeparatorBetweenGroups(groups[g - 1].size(), groups[g].size())) {
       lines.push_back(EntryLine::Separator());
     }
     std::move(groups[g].begin(), groups[g].end(), std::back_inserter(lines));
@@ -64,9 +76,7 @@ std::vector<DictionaryEntry> SplitIntoEntries(const std::string& headword,
   const std::size_t fixed = FixedCost(headword);
   std::size_t raw = fixed;
   for (const EntryLine& line : lines) raw += RawCost(line);
-  if (raw <= static_cast<std::size_t>(kEntryBufferSize) ||
-      fixed + 2 > static_cast<std::size_t>(kEntryBufferSize)) {
-    // It fits, or the headword alone is too long: the writer reports that.
+  if (KeptWhole(raw, fixed)) {
     return {DictionaryEntry{headword, std::move(lines)}};
   }
   const std::size_t budget = kEntryBufferSize - fixed;
@@ -105,31 +115,204 @@ std::vector<DictionaryEntry> SplitIntoEntries(const std::string& headword,
   return entries;
 }
 
-void EntryCollector::Add(std::string_view headword, std::vector<EntryLine> group) {
-  auto it = index_.find(headword);
-  if (it == index_.end()) {
-    pending_.push_back(Pending{std::string(headword), {}});
-    it = index_.emplace(pending_.back().headword, pending_.size() - 1).first;
+EntryCollector::EntryCollector(std::size_t headwords) {
+  headwords_.reserve(headwords);
+  std::size_t slots = 16;
+  while (slots < 2 * headwords) slots *= 2;
+  slots_.assign(slots, 0);
+  slot_mask_ = slots - 1;
+}
+
+void EntryCollector::GrowSlots() {
+  slots_.assign(2 * slots_.size(), 0);
+  slot_mask_ = slots_.size() - 1;
+  for (std::uint32_t i = 0; i < headwords_.size(); ++i) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(headwords_[i].text);
+    std::size_t at = hash & slot_mask_;
+    while (slots_[at] != 0) at = (at + 1) & slot_mask_;
+    slots_[at] = (hash >> 32 << 32) | (i + std::uint64_t{1});
   }
-  pending_[it->second].groups.push_back(std::move(group));
+}
+
+std::uint32_t EntryCollector::FindOrAdd(std::string_view headword) {
+  const std::uint64_t hash = std::hash<std::string_view>{}(headword);
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
+  std::size_t at = hash & slot_mask_;
+  for (; slots_[at] != 0; at = (at + 1) & slot_mask_) {
+    const std::uint64_t slot = slots_[at];
+    const auto index = static_cast<std::uint32_t>(slot) - 1;
+    if (static_cast<std::uint32_t>(slot >> 32) == tag && headwords_[index].text == headword) {
+      return index;
+    }
+  }
+  const auto index = static_cast<std::uint32_t>(headwords_.size());
+  headwords_.push_back(Headword{StoreName(headword), kNone, kNone, 0});
+  slots_[at] = (std::uint64_t{tag} << 32) | (index + std::uint64_t{1});
+  // Kept at most half full, so that probe runs stay short.
+  if (2 * headwords_.size() > slots_.size()) GrowSlots();
+  return index;
+}
+
+std::string_view EntryCollector::StoreName(std::string_view name) {
+  if (name.size() > name_block_size_ - name_block_used_) {
+    name_block_size_ = std::max(kNameBlockSize, name.size());
+    names_.push_back(std::make_unique<char[]>(name_block_size_));
+    name_block_used_ = 0;
+  }
+  char* const at = names_.back().get() + name_block_used_;
+  if (!name.empty()) std::memcpy(at, name.data(), name.size());
+  name_block_used_ += name.size();
+  return {at, name.size()};
+}
+
+void EntryCollector::BeginGroup(std::string_view headword) {
+  Headword& h = headwords_[FindOrAdd(headword)];
+  const auto group = static_cast<std::uint32_t>(groups_.size());
+  groups_.push_back(Group{static_cast<std::uint32_t>(lines_.size()), 0, kNone});
+  if (h.last_group == kNone) {
+    h.first_group = group;
+  } else {
+    groups_[h.last_group].next = group;
+  }
+  h.last_group = group;
+  ++h.groups;
+}
+
+void EntryCollector::AddLine(std::string_view text) {
+  lines_.push_back(Line{text_.size(), static_cast<std::uint32_t>(text.size())});
+  text_ += text;
+  ++groups_.back().line_count;
+}
+
+void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>& group) {
+  BeginGroup(headword);
+  for (const EntryLine& line : group) {
+    if (line.separator) {
+      lines_.push_back(Line{text_.size(), kSeparatorLine});
+      ++groups_.back().line_count;
+    } else {
+      AddLine(line.text);
+    }
+  }
+}
+
+std::string_view EntryCollector::LineText(const Line& line) const {
+  return std::string_view(text_).substr(line.offset, line.size);
+}
+
+template <typename LineFn>
+void EntryCollector::ForEachJoinedLine(const Headword& h, LineFn line_fn) const {
+  std::uint32_t lines_before = 0;
+  for (std::uint32_t g = h.first_group; g != kNone; g = groups_[g].next) {
+    const Group& group = groups_[g];
+    if (g != h.first_group && SeparatorBetweenGroups(lines_before, group.line_count)) {
+      line_fn(nullptr);
+    }
+    for (std::uint32_t i = 0; i < group.line_count; ++i) {
+      const Line& line = lines_[group.first_line + i];
+      line_fn(line.size == kSeparatorLine ? nullptr : &line);
+    }
+    lines_before = group.line_count;
+  }
+}
+
+std::vector<EntryLine> EntryCollector::JoinedLines(const Headword& h) const {
+  std::vector<EntryLine> lines;
+  ForEachJoinedLine(h, [&](const Line* line) {
+    lines.push_back(line == nullptr ? EntryLine::Separator()
+                                    : EntryLine{std::string(LineText(*line))});
+  });
+  return lines;
+}
+
+std::size_t EntryCollector::RawSize(const Headword& h) const {
+  std::size_t raw = FixedCost(h.text);
+  ForEachJoinedLine(h, [&](const Line* line) { raw += line == nullptr ? 1 : line->size + 1; });
+  return raw;
+}
+
+void EntryCollector::Clear() {
+  slots_.assign(16, 0);
+  slot_mask_ = 15;
+  headwords_ = {};
+  groups_ = {};
+  lines_ = {};
+  text_ = {};
+  names_.clear();
+  name_block_size_ = name_block_used_ = 0;
 }
 
 std::vector<DictionaryEntry> EntryCollector::Finish(CollectorStats& stats) {
-  index_.clear();
   std::vector<DictionaryEntry> entries;
-  entries.reserve(pending_.size());
-  stats.headwords += static_cast<std::int64_t>(pending_.size());
-  while (!pending_.empty()) {
-    Pending& p = pending_.front();
-    if (p.groups.size() > 1) ++stats.merged;
-    std::vector<EntryLine> lines =
-        p.groups.size() == 1 ? std::move(p.groups.front()) : JoinGroups(std::move(p.groups));
-    for (DictionaryEntry& e : SplitIntoEntries(p.headword, std::move(lines), &stats)) {
+  entries.reserve(headwords_.size());
+  stats.headwords += static_cast<std::int64_t>(headwords_.size());
+  for (const Headword& h : headwords_) {
+    if (h.groups > 1) ++stats.merged;
+    for (DictionaryEntry& e : SplitIntoEntries(std::string(h.text), JoinedLines(h), &stats)) {
       entries.push_back(std::move(e));
     }
-    pending_.pop_front();
   }
+  Clear();
   return entries;
+}
+
+bool EntryCollector::FinishEncoded(CollectorStats& stats, EncodedEntries& out) {
+  CollectorStats counted;  // added to `stats` only when every entry could be stored
+  counted.headwords = static_cast<std::int64_t>(headwords_.size());
+  out = {};
+  out.bytes.reserve(text_.size() + lines_.size() + 3 * headwords_.size());
+  std::vector<std::size_t> ends;  // where each entry's bytes end
+  std::vector<std::string_view> names;
+  ends.reserve(headwords_.size());
+  names.reserve(headwords_.size());
+  EntryEncoder encoder(out.bytes);
+  try {
+    for (const Headword& h : headwords_) {
+      if (h.groups > 1) ++counted.merged;
+      if (KeptWhole(RawSize(h), FixedCost(h.text))) {
+        encoder.BeginEntry(h.text);
+        ForEachJoinedLine(h, [&](const Line* line) {
+          if (line == nullptr) {
+            encoder.AddSeparator();
+          } else {
+            encoder.AddLine(LineText(*line));
+          }
+        });
+        encoder.EndEntry();
+        names.push_back(h.text);
+        ends.push_back(out.bytes.size());
+        continue;
+      }
+      for (const DictionaryEntry& e :
+           SplitIntoEntries(std::string(h.text), JoinedLines(h), &counted)) {
+        AppendEncodedEntry(e, out.bytes);
+        names.push_back(h.text);
+        ends.push_back(out.bytes.size());
+      }
+    }
+  } catch (const DictionaryFormatError&) {
+    out = {};
+    return false;
+  }
+  out.entries.reserve(ends.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    out.entries.push_back(
+        EncodedEntry{names[i], std::string_view(out.bytes).substr(start, ends[i] - start)});
+    start = ends[i];
+  }
+  stats.headwords += counted.headwords;
+  stats.merged += counted.merged;
+  stats.split += counted.split;
+  stats.split_entries += counted.split_entries;
+  stats.broken_lines += counted.broken_lines;
+  // Only the headwords are still needed, for the entries' order.
+  slots_ = {};
+  slot_mask_ = 0;
+  text_ = {};
+  lines_ = {};
+  groups_ = {};
+  return true;
 }
 
 }  // namespace zelvora::compiler

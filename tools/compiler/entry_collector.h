@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "dictionary/dictionary_writer.h"
@@ -25,6 +24,9 @@ struct CollectorStats {
 // Joins groups: a separator goes between two groups when either has more than one line, so
 // one-line groups read as a plain list.
 std::vector<EntryLine> JoinGroups(std::vector<std::vector<EntryLine>> groups);
+inline bool SeparatorBetweenGroups(std::size_t lines_before, std::size_t lines_after) {
+  return lines_before > 1 || lines_after > 1;
+}
 
 // The entries for one headword's lines: one entry when it fits the 3001 bytes, else as many
 // consecutive entries as needed, each cut at a line boundary (a separator at a cut is
@@ -34,24 +36,81 @@ std::vector<DictionaryEntry> SplitIntoEntries(const std::string& headword,
                                               std::vector<EntryLine> lines,
                                               CollectorStats* stats = nullptr);
 
+// Entries in their stored form, in the collector's order, for the writer.
+// Not to be copied or moved while the views are in use.
+struct EncodedEntries {
+  std::string bytes;                  // the stored entries one after another
+  std::vector<EncodedEntry> entries;  // views into `bytes` and the collector's headwords
+};
+
+// Keeps all text in a few large buffers rather than a string per line, so that gathering and
+// freeing half a million headwords stays cheap.
 class EntryCollector {
  public:
   // Room for about `headwords` distinct headwords, sparing rehashes on large sources.
-  explicit EntryCollector(std::size_t headwords = 0) { index_.reserve(headwords); }
+  explicit EntryCollector(std::size_t headwords = 0);
 
   // Adds a group of lines (from one source line) for `headword`.
-  void Add(std::string_view headword, std::vector<EntryLine> group);
+  void Add(std::string_view headword, const std::vector<EntryLine>& group);
+
+  // The same line by line: a group begins, then its lines follow.
+  void BeginGroup(std::string_view headword);
+  void AddLine(std::string_view text);
 
   // The entries, headwords in the order of their first group. Empties the collector.
   std::vector<DictionaryEntry> Finish(CollectorStats& stats);
 
+  // The same entries in their stored form into `out`, their headwords still held by the
+  // collector (so `out` is read while the collector lives). False when an entry cannot be
+  // stored; the collector is then left as it was, so that Finish gives the entries for the
+  // writer to report the fault. The collector takes no groups after it.
+  bool FinishEncoded(CollectorStats& stats, EncodedEntries& out);
+
  private:
-  struct Pending {
-    std::string headword;
-    std::vector<std::vector<EntryLine>> groups;
+  static constexpr std::uint32_t kSeparatorLine = UINT32_MAX;  // a line size that marks one
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Line {
+    std::uint64_t offset;  // into text_
+    std::uint32_t size;    // or kSeparatorLine
   };
-  std::deque<Pending> pending_;  // a deque keeps the headwords that index_ points at in place
-  std::unordered_map<std::string_view, std::size_t> index_;
+  struct Group {
+    std::uint32_t first_line;  // into lines_
+    std::uint32_t line_count;
+    std::uint32_t next;  // the headword's next group, or kNone
+  };
+  struct Headword {
+    std::string_view text;  // into a block of names_
+    std::uint32_t first_group;
+    std::uint32_t last_group;
+    std::uint32_t groups;
+  };
+
+  std::string_view StoreName(std::string_view name);
+  // The index of `headword` in headwords_, added (without groups) when it is new.
+  std::uint32_t FindOrAdd(std::string_view headword);
+  void GrowSlots();
+  std::string_view LineText(const Line& line) const;
+  // Calls `line_fn` with each line of the headword's groups in order, and with nullptr for
+  // each separator, those between its groups included.
+  template <typename LineFn>
+  void ForEachJoinedLine(const Headword& h, LineFn line_fn) const;
+  // The headword's lines with the separators between its groups, as Finish has them.
+  std::vector<EntryLine> JoinedLines(const Headword& h) const;
+  // Its stored size at most: every character takes at most one byte.
+  std::size_t RawSize(const Headword& h) const;
+  void Clear();
+
+  std::vector<std::unique_ptr<char[]>> names_;  // headword text in blocks that never move
+  std::size_t name_block_size_ = 0;
+  std::size_t name_block_used_ = 0;
+  std::string text_;
+  std::vector<Line> lines_;
+  std::vector<Group> groups_;
+  std::vector<Headword> headwords_;
+  // An open-addressing index of headwords_: each slot 0 or (hash << 32 | index + 1). Flat,
+  // so that a look-up costs about one cache miss and no node is allocated per headword.
+  std::vector<std::uint64_t> slots_;
+  std::size_t slot_mask_ = 0;
 };
 
 }  // namespace zelvora::compiler

@@ -83,7 +83,7 @@ void AppendSpaced(std::string& out, std::string_view piece) {
 }
 
 // Collapses runs of spaces into one and trims both ends, in place.
-std::string CollapseSpaces(std::string s) {
+void CollapseSpaces(std::string& s) {
   std::size_t kept = 0;
   for (char c : s) {
     if (c == ' ' && (kept == 0 || s[kept - 1] == ' ')) continue;
@@ -91,7 +91,6 @@ std::string CollapseSpaces(std::string s) {
   }
   s.resize(kept);
   TrimTrailingSpaces(s);
-  return s;
 }
 
 // The rendered form of one grammar piece ("{f}"), with its leading space.
@@ -117,8 +116,8 @@ std::size_t TrailingCommentsStart(const std::vector<TermPiece>& pieces) {
 }
 
 // The text pieces and the comments before `trailing`, spaces collapsed.
-std::string WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing) {
-  std::string out;
+void WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing, std::string& out) {
+  out.clear();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const TermPiece& p = pieces[i];
     if (p.kind == PieceKind::kText || (p.kind == PieceKind::kComment && i < trailing)) {
@@ -127,7 +126,7 @@ std::string WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing) 
       out.push_back(' ');  // "Haus {n} ohne" keeps the words apart
     }
   }
-  return CollapseSpaces(std::move(out));
+  CollapseSpaces(out);
 }
 
 }  // namespace
@@ -153,35 +152,27 @@ std::size_t ClosingBracket(std::string_view text, std::size_t open) {
   return std::string_view::npos;
 }
 
+std::size_t NextSplitCandidate(std::string_view text, char separator_start, std::size_t from) {
+  // Only the separator's first character and the brackets need a closer look.
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == separator_start || c == '{' || c == '[' || c == '(' || c == '<') return i;
+  }
+  return std::string_view::npos;
+}
+
 std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
                                                    std::string_view separator) {
   std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  // Only the separator's first character and the brackets need a closer look.
-  const char interesting[] = {separator.front(), '{', '[', '(', '<', '\0'};
-  std::size_t i = 0;
-  while ((i = text.find_first_of(interesting, i)) != std::string_view::npos) {
-    if (text.substr(i).starts_with(separator)) {
-      parts.push_back(text.substr(start, i - start));
-      i += separator.size();
-      start = i;
-      continue;
-    }
-    if (CloserFor(text[i]) != 0) {
-      const std::size_t close = ClosingBracket(text, i);
-      if (close != std::string_view::npos) {
-        i = close + 1;
-        continue;
-      }
-    }
-    ++i;
-  }
-  parts.push_back(text.substr(start));
+  ForEachPartOutsideBrackets(text, separator,
+                             [&](std::string_view part) { parts.push_back(part); });
   return parts;
 }
 
-std::vector<TermPiece> SplitTerm(std::string_view term) {
-  std::vector<TermPiece> pieces;
+namespace {
+
+void SplitTermInto(std::string_view term, std::vector<TermPiece>& pieces) {
+  pieces.clear();
   std::size_t text_start = 0;
   auto flush_text = [&](std::size_t end) {
     if (end > text_start)
@@ -210,6 +201,13 @@ std::vector<TermPiece> SplitTerm(std::string_view term) {
     i = text_start = end;
   }
   flush_text(term.size());
+}
+
+}  // namespace
+
+std::vector<TermPiece> SplitTerm(std::string_view term) {
+  std::vector<TermPiece> pieces;
+  SplitTermInto(term, pieces);
   return pieces;
 }
 
@@ -235,15 +233,15 @@ std::optional<std::string> GrammarLabelText(std::string_view content) {
 
 namespace {
 
-std::string BareHeadwordOf(const std::vector<TermPiece>& pieces) {
-  std::string bare = WordsOf(pieces, TrailingCommentsStart(pieces));
+void BareHeadwordOf(const std::vector<TermPiece>& pieces, std::string& out) {
+  WordsOf(pieces, TrailingCommentsStart(pieces), out);
   // A term that is all comment, "(Gebäude)", keeps it rather than vanish.
-  return bare.empty() ? WordsOf(pieces, pieces.size()) : bare;
+  if (out.empty()) WordsOf(pieces, pieces.size(), out);
 }
 
-std::string AnnotationsOf(const std::vector<TermPiece>& pieces) {
+void AnnotationsOf(const std::vector<TermPiece>& pieces, std::string& out) {
   const std::size_t trailing = TrailingCommentsStart(pieces);
-  std::string out;
+  out.clear();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const TermPiece& p = pieces[i];
     switch (p.kind) {
@@ -262,11 +260,10 @@ std::string AnnotationsOf(const std::vector<TermPiece>& pieces) {
         break;
     }
   }
-  return out;
 }
 
-std::string RenderedOf(const std::vector<TermPiece>& pieces) {
-  std::string out;
+void RenderedOf(const std::vector<TermPiece>& pieces, std::string& out) {
+  out.clear();
   for (const TermPiece& p : pieces) {
     switch (p.kind) {
       case PieceKind::kHidden:
@@ -281,24 +278,47 @@ std::string RenderedOf(const std::vector<TermPiece>& pieces) {
         break;
     }
   }
-  return CollapseSpaces(std::move(out));
+  CollapseSpaces(out);
+}
+
+// The pieces of the term being analysed, kept per thread so that a term costs no list.
+std::vector<TermPiece>& PiecesOf(std::string_view term) {
+  thread_local std::vector<TermPiece> pieces;
+  SplitTermInto(term, pieces);
+  return pieces;
 }
 
 }  // namespace
 
 std::string BareHeadword(std::string_view term) {
-  return BareHeadwordOf(SplitTerm(term));
+  std::string out;
+  BareHeadwordOf(PiecesOf(term), out);
+  return out;
 }
 std::string RenderAnnotations(std::string_view term) {
-  return AnnotationsOf(SplitTerm(term));
+  std::string out;
+  AnnotationsOf(PiecesOf(term), out);
+  return out;
 }
 std::string RenderTerm(std::string_view term) {
-  return RenderedOf(SplitTerm(term));
+  std::string out;
+  RenderTerm(term, out);
+  return out;
+}
+void RenderTerm(std::string_view term, std::string& out) {
+  RenderedOf(PiecesOf(term), out);
 }
 
 AnalysedTerm AnalyseTerm(std::string_view term) {
-  const std::vector<TermPiece> pieces = SplitTerm(term);
-  return AnalysedTerm{BareHeadwordOf(pieces), AnnotationsOf(pieces), RenderedOf(pieces)};
+  AnalysedTerm out;
+  AnalyseTerm(term, out);
+  return out;
+}
+void AnalyseTerm(std::string_view term, AnalysedTerm& out) {
+  const std::vector<TermPiece>& pieces = PiecesOf(term);
+  BareHeadwordOf(pieces, out.headword);
+  AnnotationsOf(pieces, out.annotations);
+  RenderedOf(pieces, out.rendered);
 }
 
 }  // namespace zelvora::compiler

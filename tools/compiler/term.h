@@ -3,6 +3,7 @@
 // All text here is Windows-1252.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ std::size_t ClosingBracket(std::string_view text, std::size_t open);
 std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
                                                    std::string_view separator);
 
+// The same parts, each handed to `part_fn` in order, without a list. Defined below.
+template <typename PartFn>
+void ForEachPartOutsideBrackets(std::string_view text, std::string_view separator, PartFn part_fn);
+
 std::vector<TermPiece> SplitTerm(std::string_view term);
 
 // The text for a grammar label's content ("f", "prp; +Dat.", "m,f"), in the form that follows
@@ -57,5 +62,33 @@ struct AnalysedTerm {
   std::string rendered;     // RenderTerm
 };
 AnalysedTerm AnalyseTerm(std::string_view term);
+
+// The same into `out`, reusing its buffers.
+void AnalyseTerm(std::string_view term, AnalysedTerm& out);
+
+// RenderTerm into `out`, reusing its buffer.
+void RenderTerm(std::string_view term, std::string& out);
+
+// Where the next character that may matter for splitting at `separator` lies at or after
+// `from`: the separator's first character or an opening bracket; npos when none follows.
+std::size_t NextSplitCandidate(std::string_view text, char separator_start, std::size_t from);
+
+template <typename PartFn>
+void ForEachPartOutsideBrackets(std::string_view text, std::string_view separator, PartFn part_fn) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while ((i = NextSplitCandidate(text, separator.front(), i)) != std::string_view::npos) {
+    if (text.substr(i).starts_with(separator)) {
+      part_fn(text.substr(start, i - start));
+      i += separator.size();
+      start = i;
+      continue;
+    }
+    // Not a bracket, or one that never closes: plain text.
+    const std::size_t close = ClosingBracket(text, i);
+    i = close != std::string_view::npos ? close + 1 : i + 1;
+  }
+  part_fn(text.substr(start));
+}
 
 }  // namespace zelvora::compiler
