@@ -67,6 +67,10 @@ const std::vector<Hostile>& HostileFiles() {
       {"offsets falling", Patch(kGood, 8, Le32(kFirstEntry - 20)), 0, 0, 0, 0},
       {"entry claims more than the buffer", Patch(kGood, 8, Le32(kFirstEntry + 5000)), 0, 100, 0,
        100},
+      // The file really holds the bytes the table claims, so a read that trusted the size
+      // would run past the whole list buffer.
+      {"entry claims more than a whole list",
+       Patch(kGood, 8, Le32(kFirstEntry + 100000)) + std::string(100000, 'Q'), 0, 0, 0, 100},
       {"truncated in the table", kGood.substr(0, 30), 0, 100, 100, 100},
       {"truncated in the last entry", kGood.substr(0, kGood.size() - 4), 0, 100, 0, 0},
       {"no headword end",
