@@ -99,6 +99,9 @@ std::vector<std::uint32_t> KeyOrder(std::size_t count, HeadwordOf headword_of) {
   };
   std::vector<Key> keys(count);
   std::string all_keys;
+  std::size_t headword_bytes = 0;
+  for (std::size_t i = 0; i < count; ++i) headword_bytes += headword_of(i).size();
+  all_keys.reserve(headword_bytes);  // keys are about as long as their headwords, mostly shorter
   for (std::size_t i = 0; i < count; ++i) {
     const std::string key = NormalizeKey(headword_of(i));
     keys[i] = Key{KeyPrefix(key), static_cast<std::uint32_t>(all_keys.size()),

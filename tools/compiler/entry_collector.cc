@@ -11,9 +11,6 @@ namespace zelvora::compiler {
 
 namespace {
 
-// Headword text is kept in blocks of this size.
-constexpr std::size_t kNameBlockSize = 1 << 20;
-
 // Whether an entry of this raw size for a headword of this fixed cost goes whole to the
 // writer: it fits, or the headword alone is too long, which the writer reports.
 bool KeptWhole(std::size_t raw, std::size_t fixed) {
@@ -116,7 +113,11 @@ std::vector<DictionaryEntry> SplitIntoEntries(const std::string& headword,
 }
 
 EntryCollector::EntryCollector(std::size_t headwords) {
+  // About three lines and one or two groups a headword in the Ding list. Room made at once
+  // spares copies and the freed buffers that the allocator would keep.
   headwords_.reserve(headwords);
+  groups_.reserve(headwords + headwords / 2);
+  lines_.reserve(3 * headwords);
   std::size_t slots = 16;
   while (slots < 2 * headwords) slots *= 2;
   slots_.assign(slots, 0);
@@ -146,23 +147,12 @@ std::uint32_t EntryCollector::FindOrAdd(std::string_view headword) {
     }
   }
   const auto index = static_cast<std::uint32_t>(headwords_.size());
-  headwords_.push_back(Headword{StoreName(headword), kNone, kNone, 0});
+  headwords_.push_back(Headword{names_.Store(headword), kNone, kNone, 0});
+  stored_at_most_ += headword.size();
   slots_[at] = (std::uint64_t{tag} << 32) | (index + std::uint64_t{1});
   // Kept at most half full, so that probe runs stay short.
   if (2 * headwords_.size() > slots_.size()) GrowSlots();
   return index;
-}
-
-std::string_view EntryCollector::StoreName(std::string_view name) {
-  if (name.size() > name_block_size_ - name_block_used_) {
-    name_block_size_ = std::max(kNameBlockSize, name.size());
-    names_.push_back(std::make_unique<char[]>(name_block_size_));
-    name_block_used_ = 0;
-  }
-  char* const at = names_.back().get() + name_block_used_;
-  if (!name.empty()) std::memcpy(at, name.data(), name.size());
-  name_block_used_ += name.size();
-  return {at, name.size()};
 }
 
 void EntryCollector::BeginGroup(std::string_view headword) {
@@ -179,8 +169,8 @@ void EntryCollector::BeginGroup(std::string_view headword) {
 }
 
 void EntryCollector::AddLine(std::string_view text) {
-  lines_.push_back(Line{text_.size(), static_cast<std::uint32_t>(text.size())});
-  text_ += text;
+  lines_.push_back(Line{text_.Store(text).data(), static_cast<std::uint32_t>(text.size())});
+  stored_at_most_ += text.size() + 1;
   ++groups_.back().line_count;
 }
 
@@ -188,7 +178,8 @@ void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>
   BeginGroup(headword);
   for (const EntryLine& line : group) {
     if (line.separator) {
-      lines_.push_back(Line{text_.size(), kSeparatorLine});
+      lines_.push_back(Line{nullptr, kSeparatorLine});
+      ++stored_at_most_;
       ++groups_.back().line_count;
     } else {
       AddLine(line.text);
@@ -197,7 +188,7 @@ void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>
 }
 
 std::string_view EntryCollector::LineText(const Line& line) const {
-  return std::string_view(text_).substr(line.offset, line.size);
+  return {line.text, line.size};
 }
 
 template <typename LineFn>
@@ -237,9 +228,9 @@ void EntryCollector::Clear() {
   headwords_ = {};
   groups_ = {};
   lines_ = {};
-  text_ = {};
-  names_.clear();
-  name_block_size_ = name_block_used_ = 0;
+  text_.Clear();
+  names_.Clear();
+  stored_at_most_ = 0;
 }
 
 std::vector<DictionaryEntry> EntryCollector::Finish(CollectorStats& stats) {
@@ -260,7 +251,9 @@ bool EntryCollector::FinishEncoded(CollectorStats& stats, EncodedEntries& out) {
   CollectorStats counted;  // added to `stats` only when every entry could be stored
   counted.headwords = static_cast<std::int64_t>(headwords_.size());
   out = {};
-  out.bytes.reserve(text_.size() + lines_.size() + 3 * headwords_.size());
+  // Each line and separator takes at most its size and an end byte, each headword its own
+  // entry at most its size, its end and the text end.
+  out.bytes.reserve(stored_at_most_ + groups_.size() + 2 * headwords_.size());
   std::vector<std::size_t> ends;  // where each entry's bytes end
   std::vector<std::string_view> names;
   ends.reserve(headwords_.size());
@@ -309,7 +302,7 @@ bool EntryCollector::FinishEncoded(CollectorStats& stats, EncodedEntries& out) {
   // Only the headwords are still needed, for the entries' order.
   slots_ = {};
   slot_mask_ = 0;
-  text_ = {};
+  text_.Clear();
   lines_ = {};
   groups_ = {};
   return true;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "compiler/text_blocks.h"
 #include "dictionary/dictionary_writer.h"
 
 namespace zelvora::compiler {
@@ -70,8 +70,8 @@ class EntryCollector {
   static constexpr std::uint32_t kSeparatorLine = UINT32_MAX;  // a line size that marks one
   static constexpr std::uint32_t kNone = UINT32_MAX;
   struct Line {
-    std::uint64_t offset;  // into text_
-    std::uint32_t size;    // or kSeparatorLine
+    const char* text;    // in text_
+    std::uint32_t size;  // or kSeparatorLine
   };
   struct Group {
     std::uint32_t first_line;  // into lines_
@@ -79,13 +79,12 @@ class EntryCollector {
     std::uint32_t next;  // the headword's next group, or kNone
   };
   struct Headword {
-    std::string_view text;  // into a block of names_
+    std::string_view text;  // in names_
     std::uint32_t first_group;
     std::uint32_t last_group;
     std::uint32_t groups;
   };
 
-  std::string_view StoreName(std::string_view name);
   // The index of `headword` in headwords_, added (without groups) when it is new.
   std::uint32_t FindOrAdd(std::string_view headword);
   void GrowSlots();
@@ -100,10 +99,9 @@ class EntryCollector {
   std::size_t RawSize(const Headword& h) const;
   void Clear();
 
-  std::vector<std::unique_ptr<char[]>> names_;  // headword text in blocks that never move
-  std::size_t name_block_size_ = 0;
-  std::size_t name_block_used_ = 0;
-  std::string text_;
+  TextBlocks names_;                // the headwords, kept apart as they outlive the lines
+  TextBlocks text_;                 // the lines
+  std::size_t stored_at_most_ = 0;  // the bytes of the headwords and lines with their ends
   std::vector<Line> lines_;
   std::vector<Group> groups_;
   std::vector<Headword> headwords_;

@@ -1,0 +1,27 @@
+#include "compiler/text_blocks.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zelvora::compiler {
+
+std::string_view TextBlocks::Store(std::string_view text) {
+  if (text.size() > block_size_ - used_) {
+    // A text longer than a block gets a block of its own.
+    block_size_ = std::max(kBlockSize, text.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+    used_ = 0;
+  }
+  char* const at = blocks_.back().get() + used_;
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  used_ += text.size();
+  return {at, text.size()};
+}
+
+void TextBlocks::Clear() {
+  blocks_.clear();
+  blocks_.shrink_to_fit();
+  block_size_ = used_ = 0;
+}
+
+}  // namespace zelvora::compiler
