@@ -229,6 +229,12 @@ void EntryEncoder::AddLine(std::string_view text) {
   has_lines_ = true;
 }
 
+void EntryEncoder::AddCodedLine(std::string_view coded) {
+  out_ += coded;
+  out_.push_back(static_cast<char>(kLineEnd));
+  has_lines_ = true;
+}
+
 void EntryEncoder::AddSeparator() {
   out_.push_back(static_cast<char>(kSeparator));
   has_lines_ = true;

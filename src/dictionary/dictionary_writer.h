@@ -60,6 +60,8 @@ class EntryEncoder {
 
   void BeginEntry(std::string_view headword);
   void AddLine(std::string_view text);
+  // A line coded beforehand by AppendEncodedLine.
+  void AddCodedLine(std::string_view coded);
   void AddSeparator();
   void EndEntry();
 

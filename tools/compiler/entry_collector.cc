@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 
+#include "dictionary/dictionary_reader.h"
 #include "dictionary/format.h"
 
 namespace zelvora::compiler {
@@ -169,8 +170,22 @@ void EntryCollector::BeginGroup(std::string_view headword) {
 }
 
 void EntryCollector::AddLine(std::string_view text) {
-  lines_.push_back(Line{text_.Store(text).data(), static_cast<std::uint32_t>(text.size())});
-  stored_at_most_ += text.size() + 1;
+  coded_.clear();
+  bool coded = text.size() < kUncoded;
+  if (coded) {
+    try {
+      AppendEncodedLine(text, coded_);
+    } catch (const DictionaryFormatError&) {
+      // The writer reports it when the entries are given to it.
+      coded = false;
+    }
+  }
+  has_uncoded_ |= !coded;
+  const std::string_view bytes = coded ? std::string_view(coded_) : text;
+  lines_.push_back(Line{text_.Store(bytes).data(),
+                        static_cast<std::uint32_t>(coded ? bytes.size() : kUncoded),
+                        static_cast<std::uint32_t>(text.size())});
+  stored_at_most_ += bytes.size() + 1;
   ++groups_.back().line_count;
 }
 
@@ -178,7 +193,7 @@ void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>
   BeginGroup(headword);
   for (const EntryLine& line : group) {
     if (line.separator) {
-      lines_.push_back(Line{nullptr, kSeparatorLine});
+      lines_.push_back(Line{nullptr, 0, kSeparatorLine});
       ++stored_at_most_;
       ++groups_.back().line_count;
     } else {
@@ -187,8 +202,17 @@ void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>
   }
 }
 
-std::string_view EntryCollector::LineText(const Line& line) const {
-  return {line.text, line.size};
+std::string EntryCollector::LineText(const Line& line) const {
+  if ((line.size & kUncoded) != 0) return std::string(line.bytes, line.raw_size);
+  // The reader's own rendering gives the text back, the line wrapped as a one-line entry.
+  std::string entry(1, 'x');
+  entry.push_back(static_cast<char>(kHeadwordEnd));
+  entry.append(line.bytes, line.size);
+  entry.push_back(static_cast<char>(kLineEnd));
+  entry.push_back(static_cast<char>(kTextEnd));
+  std::string text;
+  RenderEntryText(entry, [&](std::string_view l) { text = l; });
+  return text;
 }
 
 template <typename LineFn>
@@ -201,7 +225,7 @@ void EntryCollector::ForEachJoinedLine(const Headword& h, LineFn line_fn) const 
     }
     for (std::uint32_t i = 0; i < group.line_count; ++i) {
       const Line& line = lines_[group.first_line + i];
-      line_fn(line.size == kSeparatorLine ? nullptr : &line);
+      line_fn(line.raw_size == kSeparatorLine ? nullptr : &line);
     }
     lines_before = group.line_count;
   }
@@ -210,15 +234,14 @@ void EntryCollector::ForEachJoinedLine(const Headword& h, LineFn line_fn) const 
 std::vector<EntryLine> EntryCollector::JoinedLines(const Headword& h) const {
   std::vector<EntryLine> lines;
   ForEachJoinedLine(h, [&](const Line* line) {
-    lines.push_back(line == nullptr ? EntryLine::Separator()
-                                    : EntryLine{std::string(LineText(*line))});
+    lines.push_back(line == nullptr ? EntryLine::Separator() : EntryLine{LineText(*line)});
   });
   return lines;
 }
 
 std::size_t EntryCollector::RawSize(const Headword& h) const {
   std::size_t raw = FixedCost(h.text);
-  ForEachJoinedLine(h, [&](const Line* line) { raw += line == nullptr ? 1 : line->size + 1; });
+  ForEachJoinedLine(h, [&](const Line* line) { raw += line == nullptr ? 1 : line->raw_size + 1; });
   return raw;
 }
 
@@ -231,6 +254,7 @@ void EntryCollector::Clear() {
   text_.Clear();
   names_.Clear();
   stored_at_most_ = 0;
+  has_uncoded_ = false;
 }
 
 std::vector<DictionaryEntry> EntryCollector::Finish(CollectorStats& stats) {
@@ -248,6 +272,7 @@ std::vector<DictionaryEntry> EntryCollector::Finish(CollectorStats& stats) {
 }
 
 bool EntryCollector::FinishEncoded(CollectorStats& stats, EncodedEntries& out) {
+  if (has_uncoded_) return false;
   CollectorStats counted;  // added to `stats` only when every entry could be stored
   counted.headwords = static_cast<std::int64_t>(headwords_.size());
   out = {};
@@ -268,7 +293,7 @@ bool EntryCollector::FinishEncoded(CollectorStats& stats, EncodedEntries& out) {
           if (line == nullptr) {
             encoder.AddSeparator();
           } else {
-            encoder.AddLine(LineText(*line));
+            encoder.AddCodedLine({line->bytes, line->size});
           }
         });
         encoder.EndEntry();

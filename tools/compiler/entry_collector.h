@@ -67,11 +67,16 @@ class EntryCollector {
   bool FinishEncoded(CollectorStats& stats, EncodedEntries& out);
 
  private:
-  static constexpr std::uint32_t kSeparatorLine = UINT32_MAX;  // a line size that marks one
+  static constexpr std::uint32_t kSeparatorLine = UINT32_MAX;  // a raw size that marks one
   static constexpr std::uint32_t kNone = UINT32_MAX;
+  // Lines are kept coded as the file stores them: coded while the line is at hand, the text
+  // takes less room, and an entry is then stored by copying. A line that cannot be coded is
+  // kept as it is, marked in its stored size.
+  static constexpr std::uint32_t kUncoded = std::uint32_t{1} << 31;
   struct Line {
-    const char* text;    // in text_
-    std::uint32_t size;  // or kSeparatorLine
+    const char* bytes;       // in text_
+    std::uint32_t size;      // of the bytes, with kUncoded for a line kept as it is
+    std::uint32_t raw_size;  // the line's characters, or kSeparatorLine
   };
   struct Group {
     std::uint32_t first_line;  // into lines_
@@ -88,7 +93,8 @@ class EntryCollector {
   // The index of `headword` in headwords_, added (without groups) when it is new.
   std::uint32_t FindOrAdd(std::string_view headword);
   void GrowSlots();
-  std::string_view LineText(const Line& line) const;
+  // The line's text as it was added.
+  std::string LineText(const Line& line) const;
   // Calls `line_fn` with each line of the headword's groups in order, and with nullptr for
   // each separator, those between its groups included.
   template <typename LineFn>
@@ -102,6 +108,8 @@ class EntryCollector {
   TextBlocks names_;                // the headwords, kept apart as they outlive the lines
   TextBlocks text_;                 // the lines
   std::size_t stored_at_most_ = 0;  // the bytes of the headwords and lines with their ends
+  bool has_uncoded_ = false;        // a line that the file cannot store was added
+  std::string coded_;               // the line being coded
   std::vector<Line> lines_;
   std::vector<Group> groups_;
   std::vector<Headword> headwords_;
