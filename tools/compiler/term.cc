@@ -152,11 +152,10 @@ std::size_t ClosingBracket(std::string_view text, std::size_t open) {
   return std::string_view::npos;
 }
 
-std::size_t NextSplitCandidate(std::string_view text, char separator_start, std::size_t from) {
-  // Only the separator's first character and the brackets need a closer look.
+std::size_t NextSplitCandidate(std::string_view text, char key, std::size_t from) {
   for (std::size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == separator_start || c == '{' || c == '[' || c == '(' || c == '<') return i;
+    if (c == key || c == '{' || c == '[' || c == '(' || c == '<') return i;
   }
   return std::string_view::npos;
 }

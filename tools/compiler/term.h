@@ -69,24 +69,33 @@ void AnalyseTerm(std::string_view term, AnalysedTerm& out);
 // RenderTerm into `out`, reusing its buffer.
 void RenderTerm(std::string_view term, std::string& out);
 
-// Where the next character that may matter for splitting at `separator` lies at or after
-// `from`: the separator's first character or an opening bracket; npos when none follows.
-std::size_t NextSplitCandidate(std::string_view text, char separator_start, std::size_t from);
+// Where the next character that may matter for splitting lies at or after `from`: `key` (a
+// character of the separator) or an opening bracket; npos when none follows.
+std::size_t NextSplitCandidate(std::string_view text, char key, std::size_t from);
 
 template <typename PartFn>
 void ForEachPartOutsideBrackets(std::string_view text, std::string_view separator, PartFn part_fn) {
+  // Separators that begin with a space are looked for by their second character: spaces are
+  // everywhere, ':' and '|' are rare.
+  const std::size_t lead = separator.size() > 1 && separator.front() == ' ' ? 1 : 0;
+  const char key = separator[lead];
   std::size_t start = 0;
+  std::size_t pos = 0;  // where the search goes on; no separator begins before it
   std::size_t i = 0;
-  while ((i = NextSplitCandidate(text, separator.front(), i)) != std::string_view::npos) {
-    if (text.substr(i).starts_with(separator)) {
-      part_fn(text.substr(start, i - start));
-      i += separator.size();
-      start = i;
+  while ((i = NextSplitCandidate(text, key, pos)) != std::string_view::npos) {
+    if (text[i] == key) {
+      const std::size_t at = i - lead;
+      if (i >= pos + lead && text.substr(at).starts_with(separator)) {
+        part_fn(text.substr(start, at - start));
+        pos = start = at + separator.size();
+      } else {
+        pos = i + 1;
+      }
       continue;
     }
-    // Not a bracket, or one that never closes: plain text.
+    // A bracket, passed over whole; one that never closes is plain text.
     const std::size_t close = ClosingBracket(text, i);
-    i = close != std::string_view::npos ? close + 1 : i + 1;
+    pos = close != std::string_view::npos ? close + 1 : i + 1;
   }
   part_fn(text.substr(start));
 }
