@@ -18,9 +18,9 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 
 : > "$out"
-for spec in "$@"; do
-  label=${spec%%=*}
-  folder=${spec#*=}
+for pair in "$@"; do
+  label=${pair%%=*}
+  folder=${pair#*=}
   times=()
   peaks=()
   for _ in $(seq "$runs"); do
