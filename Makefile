@@ -15,14 +15,14 @@ all: build
 
 build:
 	scripts/install-deps.sh
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-release test-asan test-fuzz
 
 test-release:
 	scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_ARGS)
 
