@@ -6,6 +6,8 @@
 namespace zelvora::compiler {
 
 std::string_view TextBlocks::Store(std::string_view text) {
+  // An empty text needs no room, and there may be no block yet to point into.
+  if (text.empty()) return std::string_view("", 0);
   if (text.size() > block_size_ - used_) {
     // A text longer than a block gets a block of its own.
     block_size_ = std::max(kBlockSize, text.size());
@@ -13,7 +15,7 @@ std::string_view TextBlocks::Store(std::string_view text) {
     used_ = 0;
   }
   char* const at = blocks_.back().get() + used_;
-  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  std::memcpy(at, text.data(), text.size());
   used_ += text.size();
   return {at, text.size()};
 }
