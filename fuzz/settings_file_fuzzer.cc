@@ -78,17 +78,6 @@ const std::vector<std::pair<std::string_view, std::string_view>> kBystanders = {
     {"Other", "Left"},    {"Zelvora2", "Top"},
 };
 
-// A write keeps `before` as `after`. One exception: a value on a last line that ends in a lone CR
-// keeps the CR only until a line is appended after it; the CR then reads as part of a CR LF line
-// end, and the spaces before it as spaces around the value.
-bool KeptValue(std::string before, const std::string& after) {
-  if (before == after) return true;
-  if (before.empty() || before.back() != '\r') return false;
-  before.pop_back();
-  while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.pop_back();
-  return before == after;
-}
-
 }  // namespace
 }  // namespace zelvora
 
@@ -133,9 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(after.direction == (direction != 0 ? kGermanEnglishName : kEnglishGermanName),
           "the direction reads back as written");
   for (std::size_t i = 0; i < kBystanders.size(); ++i) {
-    Require(KeptValue(bystanders[i],
-                      ini.ReadString(kBystanders[i].first, kBystanders[i].second, "\x01missing")),
-            "a write leaves other keys and sections as they were");
+    Require(
+        bystanders[i] == ini.ReadString(kBystanders[i].first, kBystanders[i].second, "\x01missing"),
+        "a write leaves other keys and sections as they were");
   }
 
   const std::string once = fuzz::ReadWholeFile(file.path());

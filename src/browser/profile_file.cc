@@ -146,6 +146,12 @@ std::string ValueOf(std::string_view content) {
   return std::string(v.substr(0, kProfileValueLimit));
 }
 
+// The line end to put after a last line that has none. A lone CR at its end is part of the
+// line, so it gets a CR LF of its own rather than an LF that would turn it into a line end.
+std::string_view EndFor(std::string_view written, std::string_view eol) {
+  return !written.empty() && written.back() == '\r' ? std::string_view("\r\n") : eol;
+}
+
 std::string WithValue(const std::vector<Line>& lines, const Location& at, std::string_view section,
                       std::string_view key, std::string_view value) {
   std::string_view eol = "\n";
@@ -171,7 +177,7 @@ std::string WithValue(const std::vector<Line>& lines, const Location& at, std::s
     }
     out.append(l.content);
     if (at.key_line < 0 && i == at.last_content_line) {
-      out.append(l.ending.empty() ? eol : l.ending);
+      out.append(l.ending.empty() ? EndFor(l.content, eol) : l.ending);
       out.append(key_line);
       out.append(l.ending.empty() ? std::string_view() : eol);
       continue;
@@ -179,7 +185,7 @@ std::string WithValue(const std::vector<Line>& lines, const Location& at, std::s
     out.append(l.ending);
   }
   if (at.section_line < 0) {
-    if (!out.empty() && out.back() != '\n') out.append(eol);
+    if (!out.empty() && out.back() != '\n') out.append(EndFor(out, eol));
     out.append("[").append(section).append("]").append(eol);
     out.append(key_line).append(eol);
   }

@@ -144,6 +144,9 @@ TEST(ProfileFile, WritesReplaceOnlyTheirValue) {
       {"; only a comment", "Left", "; only a comment\n[Zelvora]\nLeft=5\n"},
       {"[A]\r\nk=v\r\n", "Left", "[A]\r\nk=v\r\n[Zelvora]\r\nLeft=5\r\n"},
       {"[Zelvora]\n", "Left", "[Zelvora]\nLeft=5\n"},
+      // A lone CR ending the last line stays part of that line's value.
+      {"[Zelvora]\nX=\"a\"\r", "Left", "[Zelvora]\nX=\"a\"\r\r\nLeft=5"},
+      {"[A]\nX=\"a\"\r", "Left", "[A]\nX=\"a\"\r\r\n[Zelvora]\nLeft=5\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("before: ") + c.before);
