@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace zelvora::testing {
@@ -28,37 +30,72 @@ namespace {
   ::_exit(0);
 }
 
-pid_t StartTraced(const std::function<void()>& work) {
+// A traced child and the number of the system call it last entered.
+struct Trace {
+  pid_t pid = -1;
+  std::uint64_t entered = 0;
+};
+
+Trace StartTraced(const std::function<void()>& work) {
   const pid_t pid = ::fork();
   if (pid == 0) RunChild(work, true);
   int status = 0;
   ::waitpid(pid, &status, 0);  // the child's own SIGSTOP
   ::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
            reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
-  return pid;
+  return Trace{pid};
 }
 
-// Lets the child run to its next system call stop. Returns false when it ended instead;
-// `status` then holds its wait status. Signals other than the call stops are passed on.
-bool NextStop(pid_t pid, int& status) {
+// Calls that change no file and whose number varies from run to run are not kill points: how
+// many memory calls the allocator makes depends on the heap the child inherited, and mkstemp
+// asks for random bits again when it draws an unusable value. A kill at one of them leaves
+// the same files as a kill at the call before.
+bool IsUncountedCall(std::uint64_t nr) {
+  switch (nr) {
+    case SYS_getrandom:
+    case SYS_brk:
+    case SYS_mmap:
+    case SYS_munmap:
+    case SYS_mremap:
+    case SYS_mprotect:
+    case SYS_madvise:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Lets the child run to its next kill point: the entry or the exit of a counted call. Returns false
+// when it ended instead; `status` then holds its wait status. Signals other than the call stops are
+// passed on.
+bool NextStop(Trace& trace, int& status) {
+  const pid_t pid = trace.pid;
   int deliver = 0;
   for (;;) {
     ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
     const int sig = WSTOPSIG(status);
-    if (sig == (SIGTRAP | 0x80)) return true;
-    deliver = sig == SIGTRAP ? 0 : sig;  // SIGTRAP: the stop after an exec
+    deliver = 0;
+    if (sig == (SIGTRAP | 0x80)) {
+      __ptrace_syscall_info info{};
+      ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void*>(sizeof info), &info);
+      // An exit stop reports no number; it belongs to the call entered last.
+      if (info.op == PTRACE_SYSCALL_INFO_ENTRY) trace.entered = info.entry.nr;
+      if (IsUncountedCall(trace.entered)) continue;
+      return true;
+    }
+    if (sig != SIGTRAP) deliver = sig;  // SIGTRAP: the stop after an exec
   }
 }
 
 }  // namespace
 
 int CountKillPoints(const std::function<void()>& work) {
-  const pid_t pid = StartTraced(work);
+  Trace trace = StartTraced(work);
   int status = 0;
   int points = 0;
-  while (NextStop(pid, status)) ++points;
+  while (NextStop(trace, status)) ++points;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ADD_FAILURE() << "the child's work failed, wait status " << status;
     return -1;
@@ -67,13 +104,13 @@ int CountKillPoints(const std::function<void()>& work) {
 }
 
 bool KillAtPoint(const std::function<void()>& work, int point) {
-  const pid_t pid = StartTraced(work);
+  Trace trace = StartTraced(work);
   int status = 0;
   for (int k = 0; k < point; ++k) {
-    if (!NextStop(pid, status)) return false;
+    if (!NextStop(trace, status)) return false;
   }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
+  ::kill(trace.pid, SIGKILL);
+  ::waitpid(trace.pid, &status, 0);
   return true;
 }
 

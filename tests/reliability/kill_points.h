@@ -1,7 +1,8 @@
 // Kills a child process at chosen points of its work. The child runs under ptrace, which
-// stops it at the entry and at the exit of every system call; stop k of the work is kill
-// point k. Between two stops the child only computes, so these points are every state the
-// files can be in that another process could observe.
+// stops it at the entry and at the exit of every system call; stop k of the work, not
+// counting memory management and random-number calls, is kill point k. Between two points
+// the child changes no file, so these points are every state the files can be in that another
+// process could observe, and their number does not depend on the heap the child inherited.
 #pragma once
 
 #include <functional>
