@@ -8,13 +8,7 @@ namespace zelvora {
 
 void EditBox::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = text;
-  anchor_ = caret_ = Length();
-  if (observer_ != nullptr) {
-    observer_->TextChanged(text_);
-    observer_->SelectionChanged(caret_, 0);
-  }
-  if (OnChange) OnChange();
+  EditText(std::string(text), static_cast<int>(text.size()));
 }
 
 void EditBox::SetSelection(int anchor, int caret) {
@@ -79,16 +73,16 @@ void EditBox::UserKeyDown(int key) {
     }
     case kVkBack:
       if (start != end) {
-        EditText(text_.substr(0, start) + text_.substr(end), start);
+        ReplaceRange(start, end, {});
       } else if (caret_ > 0) {
-        EditText(text_.substr(0, caret_ - 1) + text_.substr(caret_), caret_ - 1);
+        ReplaceRange(caret_ - 1, caret_, {});
       }
       break;
     case kVkDelete:
       if (start != end) {
-        EditText(text_.substr(0, start) + text_.substr(end), start);
+        ReplaceRange(start, end, {});
       } else if (caret_ < Length()) {
-        EditText(text_.substr(0, caret_) + text_.substr(caret_ + 1), caret_);
+        ReplaceRange(caret_, caret_ + 1, {});
       }
       break;
     default:
@@ -102,8 +96,13 @@ void EditBox::UserKeyUp(int key) {
 
 void EditBox::UserTypeCharacter(char c) {
   const int start = SelStart();
-  const int end = start + SelLength();
-  EditText(text_.substr(0, start) + c + text_.substr(end), start + 1);
+  ReplaceRange(start, start + SelLength(), std::string_view(&c, 1));
+}
+
+void EditBox::ReplaceRange(int from, int to, std::string_view with) {
+  std::string text = text_;
+  text.replace(from, to - from, with);
+  EditText(std::move(text), from + static_cast<int>(with.size()));
 }
 
 }  // namespace zelvora

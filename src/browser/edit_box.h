@@ -60,8 +60,11 @@ class EditBox : public Control {
   void FocusEntered(FocusReason reason) override;
 
  private:
-  // Replaces the text by a user's edit and raises OnChange when it changed.
+  // Replaces the text, puts the caret at `caret` and raises OnChange when the text changed.
   void EditText(std::string text, int caret);
+  // Replaces the characters [from, to) by `with` and leaves the caret after it, as typing or
+  // deleting does.
+  void ReplaceRange(int from, int to, std::string_view with);
   void SetSelection(int anchor, int caret);
   int Length() const { return static_cast<int>(text_.size()); }
 

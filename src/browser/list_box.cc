@@ -13,8 +13,9 @@ void ListBox::Add(std::string_view text) {
   if (observer_ != nullptr) observer_->ItemAdded(text);
 }
 
-std::string ListBox::SelectedText() const {
-  return item_index_ < 0 ? std::string() : items_[static_cast<std::size_t>(item_index_)];
+std::string_view ListBox::SelectedText() const {
+  if (item_index_ < 0) return {};
+  return items_[static_cast<std::size_t>(item_index_)];
 }
 
 void ListBox::SetItemIndex(int row) {
@@ -26,6 +27,7 @@ void ListBox::SetItemIndex(int row) {
 
 void ListBox::UserClick(int row) {
   focus().Give(this, FocusReason::kMouse);
+  if (row < 0 || row >= static_cast<int>(items_.size())) return;  // below the rows
   UserSelect(row);
 }
 

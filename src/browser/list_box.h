@@ -32,8 +32,8 @@ class ListBox : public Control {
 
   // The selected row, -1 if none.
   int ItemIndex() const { return item_index_; }
-  // The selected row's text, empty if none is selected.
-  std::string SelectedText() const;
+  // The selected row's text, empty if none is selected. Valid until the rows change.
+  std::string_view SelectedText() const;
   // Selects row `row`; a row the list does not hold leaves it without a selection. Raises no
   // event: only the user's selecting does.
   void SetItemIndex(int row);
@@ -43,6 +43,7 @@ class ListBox : public Control {
 
   // The user's actions. A mouse press on row `row`: the list takes the focus, selects the row
   // and, on release, raises OnClick (also for the row already selected, as list controls do).
+  // A press on a row the list does not hold, below its rows, only gives it the focus.
   void UserClick(int row);
   // The user selects `row` with the keyboard while the list has the focus.
   void UserSelect(int row);

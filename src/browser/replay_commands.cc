@@ -63,12 +63,7 @@ void TypeText(MainForm& form, std::string_view cp1252) {
   }
 }
 
-// A click on a row the list does not hold only gives the list the focus.
 void ClickRow(MainForm& form, ListBox& list, std::int32_t row) {
-  if (row < 0 || row >= static_cast<std::int32_t>(list.Items().size())) {
-    form.focus.Give(&list, FocusReason::kMouse);
-    return;
-  }
   form.RunEvent([&] { list.UserClick(row); });
 }
 
@@ -93,7 +88,7 @@ void AltLetter(MainForm& form, std::string_view letter, std::string_view line) {
   if (letter.size() != 1) throw ReplayScriptError("one letter expected in: " + std::string(line));
   const char c = letter[0];
   const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-  if (upper != 'E' && upper != 'G') {
+  if (form.TabSet1.TabWithAccessLetter(c) < 0) {
     throw ReplayScriptError("no tab has the letter in: " + std::string(line));
   }
   const bool to_edit = form.Edit1.Focused();

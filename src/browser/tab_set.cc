@@ -1,12 +1,10 @@
 #include "browser/tab_set.h"
 
+#include "browser/ascii_case.h"
+
 namespace zelvora {
 
 namespace {
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
 
 // The letter after the first single "&" of a caption, or 0.
 char AccessLetter(const std::string& caption) {
@@ -32,14 +30,18 @@ void TabSet::SetTabIndex(int index) {
   if (observer_ != nullptr) observer_->TabIndexChanged(index);
 }
 
-bool TabSet::UserAccessLetter(char letter) {
+int TabSet::TabWithAccessLetter(char letter) const {
   for (std::size_t i = 0; i < tabs_.size(); ++i) {
-    if (AsciiLower(AccessLetter(tabs_[i])) == AsciiLower(letter)) {
-      SetTabIndex(static_cast<int>(i));
-      return true;
-    }
+    if (AsciiLower(AccessLetter(tabs_[i])) == AsciiLower(letter)) return static_cast<int>(i);
   }
-  return false;
+  return -1;
+}
+
+bool TabSet::UserAccessLetter(char letter) {
+  const int tab = TabWithAccessLetter(letter);
+  if (tab < 0) return false;
+  SetTabIndex(tab);
+  return true;
 }
 
 }  // namespace zelvora

@@ -35,6 +35,8 @@ class TabSet : public Control {
   // (case ignored). Returns false when no tab has that letter.
   void UserClickTab(int index) { SetTabIndex(index); }
   bool UserAccessLetter(char letter);
+  // The first tab whose caption has `letter` as its access letter (case ignored), -1 if none.
+  int TabWithAccessLetter(char letter) const;
 
   void set_observer(Observer* observer) { observer_ = observer; }
 
