@@ -1,11 +1,24 @@
 #include "browser/main_form.h"
 
+#include "browser/ascii_case.h"
 #include "browser/layout.h"
 
 namespace zelvora {
 
 std::string ErrorBoxText(std::string_view message) {
   return std::string(message) + ".";
+}
+
+bool RunShowingErrors(const std::function<void()>& event,
+                      const std::function<void(const std::string&)>& show) {
+  try {
+    event();
+    return true;
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    show(ErrorBoxText(e.what()));
+  }
+  return false;
 }
 
 MainForm::MainForm(WindowHost& host, std::string settings_path)
@@ -32,15 +45,7 @@ MainForm::MainForm(WindowHost& host, std::string settings_path)
 }
 
 bool MainForm::RunEvent(const std::function<void()>& event) {
-  try {
-    event();
-    return true;
-  } catch (const EAbort&) {
-    return false;
-  } catch (const std::exception& e) {
-    host_.ShowErrorMessage(ErrorBoxText(e.what()));
-    return false;
-  }
+  return RunShowingErrors(event, [this](const std::string& text) { host_.ShowErrorMessage(text); });
 }
 
 void MainForm::ReadWordCounts() {
@@ -91,11 +96,7 @@ void MainForm::FormCreate() {
 
   // 8-9: a text beginning with "e" ends in English-German after passing German-English;
   // anything else, the empty text included, selects German-English.
-  std::string direction = saved.direction;
-  for (char& c : direction) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  if (!direction.empty() && direction[0] == 'e') {
+  if (!saved.direction.empty() && AsciiLower(saved.direction[0]) == 'e') {
     TabSet1.SetTabIndex(1);
     TabSet1.SetTabIndex(0);
   } else {

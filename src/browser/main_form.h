@@ -45,7 +45,6 @@ class MainForm {
 
   const BrowsingState& state() const { return state_; }
   DictionaryReader& reader() { return reader_; }
-  const SettingsFile& settings_file() const { return settings_; }
 
   // The handlers, public so that a binding can check what runs; the controls call them.
   void UpdateView();
@@ -87,5 +86,10 @@ class MainForm {
 
 // The error box's text for a message: the message and a full stop, always appended.
 std::string ErrorBoxText(std::string_view message);
+
+// Runs `event`; an EAbort is dropped, any other error is passed to `show` as its error box
+// text and goes no further. Returns false when the event ended with an error.
+bool RunShowingErrors(const std::function<void()>& event,
+                      const std::function<void(const std::string&)>& show);
 
 }  // namespace zelvora

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "browser/ascii_case.h"
 #include "browser/profile_integer.h"
 #include "dictionary/atomic_file.h"
 #include "dictionary/io_error.h"
@@ -46,8 +47,7 @@ std::string_view Trim(std::string_view s) {
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
 }
@@ -110,7 +110,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (n < 0) {
       const int err = errno;
       ::close(fd);
-      throw EInOutError(IoErrorCodeFromErrno(err));
+      throw IoErrorFromErrno(err);
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
@@ -121,6 +121,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 // Creates the folders on the way to `path` that are missing. Returns false on failure.
 bool MakeParentFolders(const std::string& path) {
+  // The usual case, a folder that is there already, costs one stat instead of a mkdir per
+  // folder from the root down.
+  const std::size_t last = path.rfind('/');
+  if (last == std::string::npos || last == 0) return true;
+  struct stat st;
+  if (::stat(path.substr(0, last).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
        slash = path.find('/', slash + 1)) {
     const std::string folder = path.substr(0, slash);
@@ -172,7 +178,7 @@ std::string WithValue(const std::vector<Line>& lines, const Location& at, std::s
       out.append(l.content.substr(
           0, value_start == std::string_view::npos ? l.content.size() : value_start));
       out.append(value);
-      out.append(l.ending.empty() ? std::string_view() : l.ending);
+      out.append(l.ending);
       continue;
     }
     out.append(l.content);
@@ -220,7 +226,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
   try {
     if (!MakeParentFolders(target)) throw EInOutError(kAccessDenied);
     // A file the user made read-only stays as it is.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
       throw EInOutError(kAccessDenied);
     }
     const std::string old = ReadWholeFile(target).value_or(std::string());

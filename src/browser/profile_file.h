@@ -40,8 +40,6 @@ class ProfileFile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) const;
 
-  const std::string& path() const { return path_; }
-
  private:
   std::string path_;
   std::string name_;

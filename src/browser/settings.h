@@ -42,7 +42,6 @@ class SettingsFile {
   // write raises "Unable to write to NAME" and leaves the later keys unwritten.
   void WriteSettings(std::int32_t left, std::int32_t top, std::int32_t direction) const;
 
-  const std::string& path() const { return path_; }
   const std::string& bare_name() const { return bare_name_; }
 
  private:
