@@ -122,8 +122,7 @@ BoundListWidget::BoundListWidget(Binding& binding, ListBox& control, QWidget* pa
 void BoundListWidget::ItemsCleared() {
   MirrorScope mirror(binding_);
   QSignalBlocker blocker(this);
-  clear();
-  setCurrentItem(nullptr);
+  clear();  // also leaves no current row
 }
 
 void BoundListWidget::ItemAdded(std::string_view text) {

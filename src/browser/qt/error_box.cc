@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <exception>
 
 #include "browser/main_form.h"
 #include "browser/qt/qt_text.h"
-#include "browser/window_host.h"
 
 namespace zelvora {
 
@@ -22,26 +20,16 @@ std::string& Title() {
 void SetErrorBoxTitle(std::string title) {
   Title() = std::move(title);
 }
-const std::string& ErrorBoxTitle() {
-  return Title();
-}
 
 void ShowErrorBox(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, ToQString(ErrorBoxTitle()), ToQString(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, ToQString(Title()), ToQString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setObjectName("ErrorBox");
   box.exec();
 }
 
 bool RunGuarded(const std::function<void()>& handler) {
-  try {
-    handler();
-    return true;
-  } catch (const EAbort&) {
-  } catch (const std::exception& error) {
-    ShowErrorBox(ErrorBoxText(error.what()));
-  }
-  return false;
+  return RunShowingErrors(handler, ShowErrorBox);
 }
 
 }  // namespace zelvora

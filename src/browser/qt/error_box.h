@@ -11,7 +11,6 @@ namespace zelvora {
 
 // The caption of every error box; the shell sets it to the application title at start-up.
 void SetErrorBoxTitle(std::string title);
-const std::string& ErrorBoxTitle();
 
 // Shows the modal box with `text` (Windows-1252, the message with "." already appended) and
 // returns when the user has closed it.

@@ -122,9 +122,11 @@ void TForm1::BuildMenu() {
     action->setObjectName(QString::fromStdString(item.name()));
     action->setCheckable(true);
     check_mirrors_.push_back(std::make_unique<CheckMirror>(item, action));
-    connect(action, &QAction::triggered, this, [this, &item] {
+    connect(action, &QAction::triggered, this, [this, &item, action] {
       binding_.Run([&] { item.UserChoose(); });
-      ShowChecks();  // Qt toggled the mark itself; the logic's marks are the ones to show
+      // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
+      // other item's mark has been mirrored already.
+      action->setChecked(item.Checked());
     });
     return action;
   };
@@ -134,11 +136,6 @@ void TForm1::BuildMenu() {
   About = bar->addAction(QStringLiteral("&About"));
   About->setObjectName(QStringLiteral("About"));
   connect(About, &QAction::triggered, this, [this] { AboutClick(); });
-}
-
-void TForm1::ShowChecks() {
-  EnglishGerman->setChecked(form_.EnglishGerman.Checked());
-  GermanEnglish->setChecked(form_.GermanEnglish.Checked());
 }
 
 void TForm1::BuildControls() {

@@ -88,7 +88,6 @@ class TForm1 : public QMainWindow,
   void StretchAlongEdges();
   QSize ClientSizeForOuter(int width, int height) const;
   QWidget* WidgetOf(const Control* control) const;
-  void ShowChecks();
 
   MainForm form_;
   Binding binding_{form_};
