@@ -52,9 +52,10 @@ $(DATA)/g_e.lib: data/g_e.tsv data/e_g.tsv | build
 	$(BUILD)/tools/zelvora-dict build --from tsv data/e_g.tsv -o $(DATA)/e_g.lib
 endif
 
+# The dictionaries' own make runs after the install, so that it sees the Ding word list; their
+# rule builds the tools first.
 data:
 	scripts/install-deps.sh run
-	$(MAKE) build
 	$(MAKE) $(DATA)/g_e.lib
 
 run: data
@@ -68,7 +69,6 @@ run: data
 #             docs/performance.md with its table and plot
 bench:
 	scripts/install-deps.sh bench
-	$(MAKE) build
 	$(MAKE) $(DATA)/g_e.lib
 	scripts/bench-report.sh $(BUILD) $(DATA) docs/performance.md
 
