@@ -12,23 +12,12 @@
 #include <vector>
 
 #include "browser/main_form.h"
+#include "browser/recording_host.h"
 #include "browser/replay_commands.h"
 #include "browser/settings.h"
 #include "browser/state_snapshot.h"
 
 namespace {
-
-// The window host without a screen: the declared 96-DPI line height, and error boxes
-// recorded instead of shown.
-class RecordingHost : public zelvora::WindowHost {
- public:
-  int MeasureLayoutUnit() override { return 16; }
-  void ShowErrorMessage(const std::string& text) override { errors_.push_back(text); }
-  std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
-
- private:
-  std::vector<std::string> errors_;
-};
 
 int Usage() {
   std::cerr << "usage: zelvora-replay [--settings FILE] [SCRIPT]\n";
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
   }
   std::istream& script = script_file.is_open() ? script_file : std::cin;
 
-  RecordingHost host;
+  zelvora::RecordingHost host;
   zelvora::MainForm form(host, settings_path);
   form.RunEvent([&] { form.FormCreate(); });
   form.FormShow();

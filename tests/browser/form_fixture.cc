@@ -1,9 +1,5 @@
 #include "form_fixture.h"
 
-#include <unistd.h>
-
-#include <stdexcept>
-
 #include "dictionary/dictionary_writer.h"
 
 namespace zelvora::testing {
@@ -26,16 +22,9 @@ void WriteFixtureDictionary(const std::string& path, char prefix, std::int64_t c
 FormInFolder::FormInFolder(std::int64_t english_german, std::int64_t german_english) {
   if (english_german > 0) WriteFixtureDictionary(dir_.File("e_g.lib"), 'e', english_german);
   if (german_english > 0) WriteFixtureDictionary(dir_.File("g_e.lib"), 'g', german_english);
-  char buffer[4096];
-  if (::getcwd(buffer, sizeof buffer) == nullptr) throw std::runtime_error("getcwd");
-  old_cwd_ = buffer;
-  if (::chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir");
 }
 
-FormInFolder::~FormInFolder() {
-  form_.reset();
-  if (::chdir(old_cwd_.c_str()) != 0) std::abort();
-}
+FormInFolder::~FormInFolder() = default;
 
 MainForm& FormInFolder::Start() {
   form_ = std::make_unique<MainForm>(host, dir_.File("zelvora.ini"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/main_form.h"
+#include "browser/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace zelvora::testing {
@@ -17,14 +18,6 @@ std::string FixtureHeadword(char prefix, std::int64_t i);
 
 // Writes `count` generated entries, each with the one line "<prefix><i>".
 void WriteFixtureDictionary(const std::string& path, char prefix, std::int64_t count);
-
-// Records error boxes instead of showing them.
-class RecordingHost : public WindowHost {
- public:
-  int MeasureLayoutUnit() override { return 16; }
-  void ShowErrorMessage(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> errors;
-};
 
 // Runs the tests inside a temporary folder holding e_g.lib and g_e.lib.
 class FormInFolder {
@@ -41,7 +34,7 @@ class FormInFolder {
 
  private:
   TempDir dir_;
-  std::string old_cwd_;
+  CurrentFolder in_dir_{dir_.path()};
   std::unique_ptr<MainForm> form_;
 };
 

@@ -31,12 +31,6 @@ class ChangingFileTest : public ::testing::Test {
   std::string original_;
 };
 
-std::vector<std::string> Collect(const std::function<void(const DictionaryReader::Sink&)>& read) {
-  std::vector<std::string> out;
-  read([&](std::string_view s) { out.emplace_back(s); });
-  return out;
-}
-
 TEST_F(ChangingFileTest, ReaderReportsEachChangeAndRecoversWhenTheFileIsBack) {
   DictionaryReader reader;
   reader.SetFileName(kEnglishGerman, dir_.File("e_g.lib"));
@@ -56,12 +50,12 @@ TEST_F(ChangingFileTest, ReaderReportsEachChangeAndRecoversWhenTheFileIsBack) {
     EXPECT_EQ(FindHeadword(reader, GeneratedHeadword(70), kGermanEnglish), 70);
 
     PutBack(dir_.File("e_g.lib"), original_);
-    const auto rows = Collect(
+    const auto rows = testing::Collect(
         [&](const auto& sink) { reader.ReadHeadwordWindow(kEnglishGerman, kEntries - 12, sink); });
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows.front(), GeneratedHeadword(kEntries - 12));
     EXPECT_EQ(rows.back(), GeneratedHeadword(kEntries - 1));
-    EXPECT_EQ(Collect([&](const auto& sink) {
+    EXPECT_EQ(testing::Collect([&](const auto& sink) {
                 reader.ReadEntryLines(kEnglishGerman, kEntries - 1, sink);
               }),
               std::vector<std::string>{"t" + std::to_string(kEntries - 1)});

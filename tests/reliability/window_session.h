@@ -7,31 +7,10 @@
 #include <vector>
 
 #include "browser/main_form.h"
-#include "browser/window_host.h"
+#include "browser/recording_host.h"
+#include "support/temp_dir.h"
 
 namespace zelvora::testing {
-
-// Makes `folder` the current folder for its lifetime; the reader opens its files by bare name.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const std::string& folder);
-  ~CurrentFolder();
-  CurrentFolder(const CurrentFolder&) = delete;
-  CurrentFolder& operator=(const CurrentFolder&) = delete;
-
- private:
-  std::string previous_;
-};
-
-class RecordingHost : public WindowHost {
- public:
-  int MeasureLayoutUnit() override { return 16; }
-  void ShowErrorMessage(const std::string& text) override { errors_.push_back(text); }
-  std::vector<std::string> TakeErrors();
-
- private:
-  std::vector<std::string> errors_;
-};
 
 class WindowSession {
  public:

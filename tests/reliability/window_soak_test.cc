@@ -57,12 +57,6 @@ class ModalCounter {
   int count_ = 0;
 };
 
-std::vector<std::string> Collect(const std::function<void(const DictionaryReader::Sink&)>& read) {
-  std::vector<std::string> out;
-  read([&](std::string_view s) { out.emplace_back(s); });
-  return out;
-}
-
 std::vector<std::string> Rows(const QListWidget& list) {
   std::vector<std::string> rows;
   for (int i = 0; i < list.count(); ++i) rows.push_back(ToCp1252(list.item(i)->text()));
@@ -176,15 +170,16 @@ class Soak {
     ASSERT_GE(s.CurrentIndex, 0);
     ASSERT_LT(s.CurrentIndex, count);
     // The list shows the twelve headwords from its position, as the file holds them.
-    ASSERT_EQ(Rows(*w_.ListBox1),
-              Collect([&](const auto& sink) { reader_.ReadHeadwordWindow(d, top, sink); }));
+    ASSERT_EQ(Rows(*w_.ListBox1), testing::Collect([&](const auto& sink) {
+                reader_.ReadHeadwordWindow(d, top, sink);
+              }));
     EXPECT_EQ(w_.ListBox1->currentRow(), form.ListBox1.ItemIndex());
     EXPECT_EQ(w_.ScrollBar1->maximum(), count - kListRows);
     EXPECT_EQ(w_.ScrollBar1->value(), form.ScrollBar1.Position());
     EXPECT_EQ(ToCp1252(w_.Edit1->text()), form.Edit1.Text());
     // The translation on display is the entry last shown.
     if (s.LastShownIndex >= 0) {
-      EXPECT_EQ(Rows(*w_.ListBox2), Collect([&](const auto& sink) {
+      EXPECT_EQ(Rows(*w_.ListBox2), testing::Collect([&](const auto& sink) {
                   reader_.ReadEntryLines(d, s.LastShownIndex, sink);
                 }));
     }

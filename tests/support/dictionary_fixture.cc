@@ -44,6 +44,12 @@ std::string StoredEntry(const std::string& headword, const std::string& stored_t
   return out;
 }
 
+std::vector<std::string> Collect(const std::function<void(const DictionaryReader::Sink&)>& read) {
+  std::vector<std::string> out;
+  read([&](std::string_view s) { out.emplace_back(s); });
+  return out;
+}
+
 std::string RawDictionary(const std::vector<std::string>& stored_entries) {
   const auto n = static_cast<std::int32_t>(stored_entries.size());
   std::string out = Le32(n + 1);

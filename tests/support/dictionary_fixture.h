@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/io_error.h"
 
@@ -34,6 +36,10 @@ std::vector<DictionaryEntry> GeneratedEntries(std::int64_t count);
 
 // Entries for the given headwords (in this order), each with one line "<headword> line".
 std::vector<DictionaryEntry> EntriesFor(const std::vector<std::string>& headwords);
+
+// The rows or lines one reader call hands its sink, e.g.
+// Collect([&](const auto& sink) { reader.ReadEntryLines(0, sink); }).
+std::vector<std::string> Collect(const std::function<void(const DictionaryReader::Sink&)>& read);
 
 // Raw file bytes: an offset table for `entries` (already stored bytes) and the entries.
 std::string RawDictionary(const std::vector<std::string>& stored_entries);

@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,17 @@ TempDir::~TempDir() {
                                  std::filesystem::perm_options::add, ec);
   }
   std::filesystem::remove_all(path_, ec);
+}
+
+CurrentFolder::CurrentFolder(const std::string& folder) {
+  char buffer[4096];
+  if (::getcwd(buffer, sizeof buffer) == nullptr) throw std::runtime_error("getcwd failed");
+  previous_ = buffer;
+  if (::chdir(folder.c_str()) != 0) throw std::runtime_error("cannot enter " + folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+  (void)::chdir(previous_.c_str());
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {

@@ -20,6 +20,18 @@ class TempDir {
   std::string path_;
 };
 
+// Makes `folder` the current folder for its lifetime; the reader opens its files by bare name.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder);
+  ~CurrentFolder();
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
 // Whole-file helpers for fixtures.
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);

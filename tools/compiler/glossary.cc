@@ -33,7 +33,7 @@ GlossaryResult ParseGlossary(std::string_view utf8, const std::string& source_na
         bool any_text = false;
         for (const EntryLine& l : lines) any_text |= l.separator || !l.text.empty();
         if (!any_text) throw SourceError(source_name, number, "every translation field is empty");
-        collector.Add(headword, std::move(lines));
+        collector.Add(headword, lines);
       });
   out.entries = collector.Finish(out.stats);
   return out;
