@@ -34,16 +34,19 @@ class ForwardReader {
   std::int64_t ReadInt32() {
     std::uint8_t b[4];
     Read(b, 4);
-    return static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                     static_cast<std::uint32_t>(b[3]) << 24);
+    return LittleEndianInt32(b);
   }
 
  private:
   static constexpr std::size_t kPiece = 1 << 16;
 
+  // Asks only for what the file has left, which saves the read that would find its end.
   void Refill() {
-    buffer_.resize(kPiece);
-    const std::size_t got = file_.ReadSome(next_, buffer_.data(), kPiece);
+    const auto want = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(file_.size() - next_, 0, std::int64_t{kPiece}));
+    if (want == 0) throw EInOutError(kReadBeyondEnd);
+    buffer_.resize(want);
+    const std::size_t got = file_.ReadSome(next_, buffer_.data(), want);
     if (got == 0) throw EInOutError(kReadBeyondEnd);
     buffer_.resize(got);
     next_ += static_cast<std::int64_t>(got);

@@ -69,6 +69,14 @@ std::string Describe(std::string_view headword) {
   return "entry \"" + std::string(headword) + "\"";
 }
 
+// An entry must fit the reader's 3001-byte buffer.
+void CheckStoredSize(std::string_view headword, std::size_t size) {
+  if (size > static_cast<std::size_t>(kEntryBufferSize)) {
+    throw DictionaryFormatError(Describe(headword) + " takes " + std::to_string(size) +
+                                " bytes, more than " + std::to_string(kEntryBufferSize));
+  }
+}
+
 void StoreLe32(char* at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(v >> (8 * i) & 0xFF);
 }
@@ -243,11 +251,7 @@ void EntryEncoder::AddSeparator() {
 void EntryEncoder::EndEntry() {
   if (!has_lines_) throw DictionaryFormatError(Describe(headword_) + " has no translation");
   out_.push_back(static_cast<char>(kTextEnd));
-  const std::size_t size = out_.size() - start_;
-  if (size > static_cast<std::size_t>(kEntryBufferSize)) {
-    throw DictionaryFormatError(Describe(headword_) + " takes " + std::to_string(size) +
-                                " bytes, more than " + std::to_string(kEntryBufferSize));
-  }
+  CheckStoredSize(headword_, out_.size() - start_);
 }
 
 void AppendEncodedEntry(const DictionaryEntry& entry, std::string& out) {
@@ -308,16 +312,12 @@ std::string DictionaryWriter::SerializeInKeyOrder(const std::vector<EncodedEntry
   for (const EncodedEntry& e : entries) body += e.stored.size();
   return Assemble(entries.size(), body, [&](std::size_t i, std::string& out) {
     const EncodedEntry& e = entries[order[i]];
-    if (e.stored.size() > static_cast<std::size_t>(kEntryBufferSize)) {
-      throw DictionaryFormatError(Describe(e.headword) + " takes " +
-                                  std::to_string(e.stored.size()) + " bytes, more than " +
-                                  std::to_string(kEntryBufferSize));
-    }
+    CheckStoredSize(e.headword, e.stored.size());
     out += e.stored;
   });
 }
 
-void DictionaryWriter::Write(const std::string& path, std::vector<DictionaryEntry> entries) {
+void DictionaryWriter::Write(const std::string& path, const std::vector<DictionaryEntry>& entries) {
   const std::string bytes = SerializeInKeyOrder(entries);
   WriteFileAtomically(path, bytes);
 }

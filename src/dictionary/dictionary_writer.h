@@ -74,9 +74,9 @@ class EntryEncoder {
 
 class DictionaryWriter {
  public:
-  // Sorts the entries stably by search key and writes the file atomically. Raises
-  // DictionaryFormatError before anything is written, or EInOutError.
-  static void Write(const std::string& path, std::vector<DictionaryEntry> entries);
+  // Writes the entries in stable search-key order, atomically. Raises DictionaryFormatError
+  // before anything is written, or EInOutError.
+  static void Write(const std::string& path, const std::vector<DictionaryEntry>& entries);
 
   // The whole file's bytes for already sorted entries.
   static std::string Serialize(const std::vector<DictionaryEntry>& sorted_entries);

@@ -17,7 +17,7 @@ inline constexpr std::uint8_t HeadwordBias = 22;
 // reserved stored values stand for the characters least used in real German and English
 // text (counted over the Ding word list): 98 of its 25 million characters are lost, and
 // every letter of the German alphabet is storable. The lost set is listed in the format
-// document and by UnstorableTextCharacters().
+// document.
 inline constexpr std::uint8_t TextBias = 231;
 
 inline constexpr std::uint8_t kTextEnd = 0;

@@ -28,13 +28,10 @@ class EInOutError : public std::runtime_error {
   int code_;
 };
 
-// The error code for a failed system call's errno. `path` is the file being opened, used to
-// tell a missing file (2) from a missing folder on its path (3).
-int IoErrorCodeFromErrno(int err, const char* path = nullptr);
-
-// The error for an errno. A system error without a code of the file layer keeps its own
-// number and the message "I/O error N", even where N equals one of the file layer's codes
-// (EIO is 5, but no access problem).
+// The error for an errno. `path` is the file being opened, used to tell a missing file (2)
+// from a missing folder on its path (3). A system error without a code of the file layer keeps its
+// own number and the message "I/O error N", even where N equals one of the file layer's codes (EIO
+// is 5, but no access problem).
 EInOutError IoErrorFromErrno(int err, const char* path = nullptr);
 
 // Throws EInOutError for the current errno.
