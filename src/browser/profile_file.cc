@@ -12,6 +12,7 @@
 #include "browser/ascii_case.h"
 #include "browser/profile_integer.h"
 #include "dictionary/atomic_file.h"
+#include "dictionary/file_path.h"
 #include "dictionary/io_error.h"
 
 namespace zelvora {
@@ -123,10 +124,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 bool MakeParentFolders(const std::string& path) {
   // The usual case, a folder that is there already, costs one stat instead of a mkdir per
   // folder from the root down.
-  const std::size_t last = path.rfind('/');
-  if (last == std::string::npos || last == 0) return true;
-  struct stat st;
-  if (::stat(path.substr(0, last).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  if (IsFolder(FolderOf(path))) return true;
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
        slash = path.find('/', slash + 1)) {
     const std::string folder = path.substr(0, slash);

@@ -7,19 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "dictionary/file_path.h"
 #include "dictionary/io_error.h"
 
 namespace zelvora {
-
-namespace {
-
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
 
 AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
   std::string pattern = target_ + ".tmp-XXXXXX";
@@ -39,15 +30,19 @@ AtomicFile::~AtomicFile() {
   if (!committed_) ::unlink(temp_path_.c_str());
 }
 
-void AtomicFile::Write(std::string_view bytes) {
+void WriteAll(int fd, std::string_view bytes, const char* path) {
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowIoErrorFromErrno();
+      ThrowIoErrorFromErrno(path);
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+  WriteAll(fd_, bytes);
 }
 
 void AtomicFile::Commit() {

@@ -21,8 +21,6 @@ class AtomicFile {
   // Flushes, closes and renames the temporary file onto the target.
   void Commit();
 
-  const std::string& temp_path() const { return temp_path_; }
-
  private:
   std::string target_;
   std::string temp_path_;
@@ -32,5 +30,9 @@ class AtomicFile {
 
 // Writes `bytes` to `target` atomically.
 void WriteFileAtomically(const std::string& target, std::string_view bytes);
+
+// Writes all of `bytes` to the open descriptor `fd`, again after a signal cuts a write short.
+// Raises EInOutError; `path` is the file's name for the error rule.
+void WriteAll(int fd, std::string_view bytes, const char* path = nullptr);
 
 }  // namespace zelvora

@@ -1,9 +1,10 @@
 #include "dictionary/io_error.h"
 
-#include <sys/stat.h>
 #include <cerrno>
 #include <optional>
 #include <string>
+
+#include "dictionary/file_path.h"
 
 namespace zelvora {
 
@@ -32,12 +33,9 @@ namespace {
 
 // True when the folder part of `path` exists, so that ENOENT means the file itself is missing.
 bool ParentFolderExists(const char* path) {
-  std::string p(path);
-  auto slash = p.find_last_of('/');
-  if (slash == std::string::npos) return true;  // a bare name: the current folder
-  std::string folder = slash == 0 ? "/" : p.substr(0, slash);
-  struct stat st {};
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  const std::string_view p(path);
+  if (p.find('/') == std::string_view::npos) return true;  // a bare name: the current folder
+  return IsFolder(FolderOf(p));
 }
 
 }  // namespace
@@ -71,10 +69,6 @@ std::optional<int> FileLayerCode(int err, const char* path) {
 }
 
 }  // namespace
-
-int IoErrorCodeFromErrno(int err, const char* path) {
-  return FileLayerCode(err, path).value_or(err);
-}
 
 EInOutError IoErrorFromErrno(int err, const char* path) {
   if (auto code = FileLayerCode(err, path)) return EInOutError(*code);

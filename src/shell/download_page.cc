@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "dictionary/atomic_file.h"
 #include "dictionary/io_error.h"
 
 namespace zelvora {
@@ -63,16 +64,8 @@ class PageFile {
 
   void WriteLine(std::string_view line) {
     std::string bytes(line);
-    bytes += "\r\n";
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-      ssize_t written = ::write(fd_, rest.data(), rest.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        ThrowIoErrorFromErrno(path_.c_str());
-      }
-      rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    bytes += "\r\n";  // one write per line, so that a failure keeps whole lines before it
+    WriteAll(fd_, bytes, path_.c_str());
   }
 
   void Close() {
