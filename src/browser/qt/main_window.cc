@@ -260,11 +260,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
 }
 
+bool TForm1::LearnFrame() {
+  QWindow* window = windowHandle();
+  if (window == nullptr || window->frameMargins() == known_frame_) return false;
+  known_frame_ = window->frameMargins();
+  return true;
+}
+
 void TForm1::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
-  if (QWindow* window = windowHandle(); window && window->frameMargins() != known_frame_) {
-    known_frame_ = window->frameMargins();
+  if (LearnFrame()) {
     ApplyWindowBounds();
     return;
   }
@@ -296,10 +302,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (QWindow* window = windowHandle(); window && window->frameMargins() != known_frame_) {
-    known_frame_ = window->frameMargins();
-    ApplyWindowBounds();
-  }
+  if (LearnFrame()) ApplyWindowBounds();
   if (!shown_once_) {
     shown_once_ = true;
     binding_.Run([this] { form_.FormShow(); });

@@ -85,6 +85,9 @@ class TForm1 : public QMainWindow,
   void BuildMenu();
   void BuildControls();
   void ApplyWindowBounds();
+  // Records the desktop's frame margins; true when they differ from the ones known, so that
+  // the window's outer size, of which the frame is part, has to be applied again.
+  bool LearnFrame();
   void StretchAlongEdges();
   QSize ClientSizeForOuter(int width, int height) const;
   QWidget* WidgetOf(const Control* control) const;
