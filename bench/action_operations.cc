@@ -10,6 +10,7 @@
 #include "browser/virtual_keys.h"
 #include "dictionary/search.h"
 #include "operation.h"
+#include "search_keys.h"
 
 namespace zelvora::bench {
 
@@ -53,8 +54,7 @@ struct Window {
 // that a search reaches, so that each typed letter moves the list.
 std::pair<char, char> FarApartLetters(DictionaryReader& reader, int direction) {
   const std::int32_t count = reader.WordCount(direction);
-  const std::int64_t reachable =
-      std::min<std::int64_t>(count, (std::int64_t{1} << SearchProbeLimit(count)) - 1);
+  const std::int64_t reachable = SearchReach(count);
   auto first_letter = [&](std::int64_t index) {
     reader.OpenDictionary(direction);
     const std::string key = NormalizeKey(reader.ReadHeadword(static_cast<std::int32_t>(index)));
@@ -131,7 +131,7 @@ std::vector<Operation> ActionOperations(const BenchDictionary& d) {
                  }});
   ops.push_back(
       {"End", "a list fill and an entry", [w] { w->Key(kVkEnd); }, [w] { w->Key(kVkHome); }});
-  const auto positions = SpreadIndices(std::min<std::int64_t>(count - 11, 65536));
+  const auto positions = SpreadListTops(count);
   ops.push_back({"Scroll bar thumb move", "a list fill and an entry",
                  [w, positions, next = std::size_t{0}]() mutable {
                    const std::int32_t to = positions[next++ % positions.size()];

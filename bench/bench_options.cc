@@ -23,6 +23,8 @@ Options TakeOptions(int& argc, char** argv) {
       o.word_list = v;
     } else if (const char* v = value("--table=")) {
       o.table = v;
+    } else if (const char* v = value("--repeat=")) {
+      o.repeat = std::stoi(v);
     } else if (const char* v = value("--sizes=")) {
       o.sizes.clear();
       std::stringstream list(v);

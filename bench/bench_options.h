@@ -16,6 +16,7 @@ struct Options {
   std::string word_list = "/usr/share/trans/de-en";
   std::vector<std::int64_t> sizes = {1000, 100000, 1000000};
   std::string table;
+  int repeat = 20;  // the system call driver's repetitions of each action
 };
 
 // Takes the flags below out of argv and leaves the rest (Google Benchmark's) in place:
@@ -24,6 +25,7 @@ struct Options {
 //   --sizes=N,N,...   entry counts of the generated dictionaries
 //   --word-list=FILE  the Ding word list for the peer's grep
 //   --table=FILE      where to write the results as tab-separated rows
+//   --repeat=N        how often the system call driver repeats each action
 Options TakeOptions(int& argc, char** argv);
 
 // The operations measured on one dictionary (for the user actions, its window folder).

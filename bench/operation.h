@@ -48,4 +48,7 @@ std::vector<Operation> ActionOperations(const BenchDictionary& dictionary);
 // repeated calls do not keep reading one cached page.
 std::vector<std::int32_t> SpreadIndices(std::int64_t limit);
 
+// Spread list tops 0 ... count-12, within the first 65,536 of them.
+std::vector<std::int32_t> SpreadListTops(std::int32_t count);
+
 }  // namespace zelvora::bench

@@ -21,6 +21,10 @@ std::vector<std::int32_t> SpreadIndices(std::int64_t limit) {
   return out;
 }
 
+std::vector<std::int32_t> SpreadListTops(std::int32_t count) {
+  return SpreadIndices(std::min<std::int64_t>(std::int64_t{count} - 11, 65536));
+}
+
 std::vector<Operation> ReaderOperations(const BenchDictionary& d) {
   EnterFolder(d);
   auto reader = std::make_shared<DictionaryReader>();
@@ -35,8 +39,7 @@ std::vector<Operation> ReaderOperations(const BenchDictionary& d) {
   ops.push_back(
       {"ReadWordCounts", "2 x (open, 4-byte read, close)", [reader] { reader->ReadWordCounts(); }});
 
-  // The list reaches tops 0 ... 65535 only.
-  auto tops = SpreadIndices(std::min<std::int64_t>(count - 11, 65536));
+  auto tops = SpreadListTops(count);
   ops.push_back({"ReadHeadwordWindow", "open, 52-byte read, 12 entry reads, close",
                  [reader, dir, tops, sink, next = std::size_t{0}]() mutable {
                    reader->ReadHeadwordWindow(dir, tops[next++ % tops.size()], sink);

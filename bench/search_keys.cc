@@ -7,6 +7,10 @@
 
 namespace zelvora::bench {
 
+std::int64_t SearchReach(std::int32_t count) {
+  return std::min<std::int64_t>(count, (std::int64_t{1} << SearchProbeLimit(count)) - 1);
+}
+
 SearchKeys ChooseSearchKeys(const BenchDictionary& dictionary) {
   EnterFolder(dictionary);
   DictionaryReader reader;
@@ -14,9 +18,7 @@ SearchKeys ChooseSearchKeys(const BenchDictionary& dictionary) {
   reader.SetFileName(kGermanEnglish, dictionary.german_english);
   reader.ReadWordCounts();
   const std::int32_t count = reader.WordCount(dictionary.direction);
-  // The search reaches entries up to 2^probes - 2; the list reaches tops up to 65535.
-  const std::int64_t reachable =
-      std::min<std::int64_t>(count, (std::int64_t{1} << SearchProbeLimit(count)) - 1);
+  const std::int64_t reachable = SearchReach(count);
   const std::int64_t last_top = std::min<std::int64_t>(reachable, count - 12);
 
   std::string longest;

@@ -22,16 +22,8 @@ void Mark(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int repeat = 20;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]).rfind("--repeat=", 0) == 0) {
-      repeat = std::stoi(argv[i] + 9);
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
-  }
   const zelvora::bench::Options options = zelvora::bench::TakeOptions(argc, argv);
+  const int repeat = options.repeat;
   std::vector<std::string> notes;
   for (const auto& [d, operations] : zelvora::bench::AllOperations(options, notes)) {
     for (const auto& op : operations) {
