@@ -32,10 +32,6 @@ void OpenInBrowser(const std::string& path) {
 
 }  // namespace
 
-std::string DownloadPagePath() {
-  return DownloadPageFolder() + std::string(kDownloadPageName);
-}
-
 TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* parent)
     : QDialog(parent), word_count_(std::move(word_count)), open_page_(OpenInBrowser) {
   setObjectName("AboutBox");

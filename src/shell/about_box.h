@@ -51,7 +51,4 @@ class TAboutBox : public QDialog {
   std::function<void(const std::string&)> open_page_;
 };
 
-// The download page's path: the private page folder followed by "homepage.htm".
-std::string DownloadPagePath();
-
 }  // namespace zelvora

@@ -110,6 +110,10 @@ std::string DownloadPageFolder() {
   return PrivateTempFolder();
 }
 
+std::string DownloadPagePath() {
+  return DownloadPageFolder() + std::string(kDownloadPageName);
+}
+
 void WriteDownloadPage(const std::string& path) {
   PageFile file(path);
   for (std::string_view line : kLines) file.WriteLine(line);

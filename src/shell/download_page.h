@@ -24,6 +24,9 @@ const std::array<std::string_view, kDownloadPageLineCount>& DownloadPageLines();
 // ends with "/".
 std::string DownloadPageFolder();
 
+// The download page's path: the private page folder followed by "homepage.htm".
+std::string DownloadPagePath();
+
 // Writes the page to `path`: created or truncated without following a symbolic link, each
 // line followed by CR LF, the I/O status tested after the creation, after every line and after
 // closing. A failure raises EInOutError with the file layer's message; no later line is

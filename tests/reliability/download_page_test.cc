@@ -35,7 +35,7 @@ class ScopedVariable {
 
 // Writes the page the way the About box does: folder, then the page in it.
 std::string WritePage() {
-  const std::string path = DownloadPageFolder() + std::string(kDownloadPageName);
+  const std::string path = DownloadPagePath();
   WriteDownloadPage(path);
   return path;
 }
