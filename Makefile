@@ -59,8 +59,8 @@ data:
 	$(MAKE) $(DATA)/g_e.lib
 
 run: data
-	@if [ -x $(BUILD)/src/shell/zelvora ]; then \
-	  cd $(DATA) && exec ../src/shell/zelvora; \
+	@if [ -x $(BUILD)/src/bindings/qt/zelvora ]; then \
+	  cd $(DATA) && exec ../src/bindings/qt/zelvora; \
 	else \
 	  echo "Dictionaries are ready in $(DATA); the viewer is not built yet."; \
 	fi

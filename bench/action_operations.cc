@@ -6,8 +6,8 @@
 #include <iostream>
 #include <memory>
 
-#include "browser/main_form.h"
-#include "browser/virtual_keys.h"
+#include "browser/form/main_form.h"
+#include "browser/controls/virtual_keys.h"
 #include "dictionary/search.h"
 #include "operation.h"
 #include "search_keys.h"

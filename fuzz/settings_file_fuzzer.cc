@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "browser/profile_file.h"
-#include "browser/profile_integer.h"
-#include "browser/settings.h"
+#include "browser/settings/profile_file.h"
+#include "browser/settings/profile_integer.h"
+#include "browser/settings/settings.h"
 #include "request_guard.h"
 #include "scratch_file.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "browser/main_form.h"
-#include "browser/replay_commands.h"
-#include "browser/window_host.h"
+#include "browser/form/main_form.h"
+#include "headless/replay_commands.h"
+#include "browser/form/window_host.h"
 #include "dictionary/format.h"
 #include "request_guard.h"
 #include "scratch_file.h"

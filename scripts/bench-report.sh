@@ -37,8 +37,8 @@ mkdir -p "$small"
 "$build/tools/zelvora-dict" build --from tsv data/e_g.tsv -o "$small/e_g.lib" >/dev/null
 "$build/tools/zelvora-dict" build --from tsv data/g_e.tsv -o "$small/g_e.lib" >/dev/null
 : > "$out/startup.tsv"
-if [[ -x $build/src/shell/zelvora && -x $build/bench/zelvora_first_frame_probe ]]; then
-  scripts/bench-startup.sh "$build/bench/zelvora_first_frame_probe" "$build/src/shell/zelvora" \
+if [[ -x $build/src/bindings/qt/zelvora && -x $build/bench/zelvora_first_frame_probe ]]; then
+  scripts/bench-startup.sh "$build/bench/zelvora_first_frame_probe" "$build/src/bindings/qt/zelvora" \
     "$out/startup.tsv" "small glossaries=$small" "full Ding dictionaries=$data" 2>/dev/null
 fi
 

@@ -8,7 +8,7 @@ build=${1:-build}
 data=${2:-$build/data}
 out=${3:-docs/screenshot.png}
 word=${4:-Haus}
-viewer=$(realpath "$build/src/shell/zelvora")
+viewer=$(realpath "$build/src/bindings/qt/zelvora")
 out=$(realpath -m "$out")
 
 for tool in Xvfb xdotool import; do

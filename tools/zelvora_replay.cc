@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "browser/main_form.h"
-#include "browser/recording_host.h"
-#include "browser/replay_commands.h"
-#include "browser/settings.h"
-#include "browser/state_snapshot.h"
+#include "browser/form/main_form.h"
+#include "headless/recording_host.h"
+#include "headless/replay_commands.h"
+#include "browser/settings/settings.h"
+#include "headless/state_snapshot.h"
 
 namespace {
 

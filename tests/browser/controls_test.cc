@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "browser/edit_box.h"
-#include "browser/list_box.h"
-#include "browser/scroll_bar.h"
-#include "browser/tab_set.h"
-#include "browser/virtual_keys.h"
+#include "browser/controls/edit_box.h"
+#include "browser/controls/list_box.h"
+#include "browser/controls/scroll_bar.h"
+#include "browser/controls/tab_set.h"
+#include "browser/controls/virtual_keys.h"
 
 namespace zelvora {
 namespace {

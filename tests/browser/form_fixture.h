@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/main_form.h"
-#include "browser/recording_host.h"
+#include "browser/form/main_form.h"
+#include "headless/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace zelvora::testing {

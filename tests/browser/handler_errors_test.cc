@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "browser/replay_commands.h"
+#include "headless/replay_commands.h"
 #include "form_fixture.h"
 #include "support/dictionary_fixture.h"
 

@@ -2,7 +2,7 @@
 // that the formulas are meant to keep for every u.
 #include <gtest/gtest.h>
 
-#include "browser/layout.h"
+#include "browser/form/layout.h"
 
 namespace zelvora {
 namespace {

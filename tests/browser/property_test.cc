@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/replay_commands.h"
+#include "headless/replay_commands.h"
 #include "dictionary/search.h"
 #include "form_fixture.h"
 

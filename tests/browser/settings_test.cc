@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "browser/profile_file.h"
-#include "browser/profile_integer.h"
-#include "browser/settings.h"
+#include "browser/settings/profile_file.h"
+#include "browser/settings/profile_integer.h"
+#include "browser/settings/settings.h"
 #include "support/temp_dir.h"
 
 namespace zelvora {

@@ -1,4 +1,4 @@
-#include "shell/about_box.h"
+#include "bindings/qt/about_box.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "browser/qt/error_box.h"
+#include "bindings/qt/error_box.h"
 #include "modal_watch.h"
 #include "shell/download_page.h"
 #include "support/temp_dir.h"

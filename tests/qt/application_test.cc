@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "bindings/qt/application.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "browser/qt/main_window.h"
+#include "bindings/qt/main_window.h"
 #include "dictionary/dictionary_writer.h"
 #include "modal_watch.h"
-#include "shell/about_box.h"
-#include "shell/last_resort.h"
+#include "bindings/qt/about_box.h"
+#include "bindings/qt/last_resort.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 

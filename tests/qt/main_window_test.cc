@@ -1,4 +1,4 @@
-#include "browser/qt/main_window.h"
+#include "bindings/qt/main_window.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "browser/layout.h"
-#include "browser/qt/bound_widgets.h"
-#include "browser/qt/error_box.h"
+#include "browser/form/layout.h"
+#include "bindings/qt/bound_widgets.h"
+#include "bindings/qt/error_box.h"
 #include "dictionary/dictionary_writer.h"
 #include "modal_watch.h"
 #include "support/dictionary_fixture.h"

@@ -10,8 +10,8 @@
 
 #include <filesystem>
 
-#include "browser/profile_file.h"
-#include "browser/settings.h"
+#include "browser/settings/profile_file.h"
+#include "browser/settings/settings.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/io_error.h"
 #include "support/dictionary_fixture.h"

@@ -1,6 +1,6 @@
 #include "window_session.h"
 
-#include "browser/replay_commands.h"
+#include "headless/replay_commands.h"
 
 namespace zelvora::testing {
 

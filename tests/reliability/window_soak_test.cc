@@ -21,10 +21,10 @@
 #include <random>
 #include <set>
 
-#include "browser/qt/bound_widgets.h"
-#include "browser/qt/error_box.h"
-#include "browser/qt/main_window.h"
-#include "browser/qt/qt_text.h"
+#include "bindings/qt/bound_widgets.h"
+#include "bindings/qt/error_box.h"
+#include "bindings/qt/main_window.h"
+#include "bindings/qt/qt_text.h"
 #include "dictionary/dictionary_reader.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"

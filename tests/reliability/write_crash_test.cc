@@ -10,8 +10,8 @@
 #include <map>
 #include <set>
 
-#include "browser/profile_file.h"
-#include "browser/settings.h"
+#include "browser/settings/profile_file.h"
+#include "browser/settings/settings.h"
 #include "dictionary/atomic_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "kill_points.h"

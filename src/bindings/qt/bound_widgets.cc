@@ -1,0 +1,319 @@
+#include "bindings/qt/bound_widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QShortcutEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "bindings/qt/qt_text.h"
+#include "bindings/qt/virtual_key.h"
+
+namespace zelvora {
+
+void ReportUserFocus(Binding& binding, Control& control, Qt::FocusReason reason) {
+  if (binding.mirroring > 0) return;
+  const FocusReason how =
+      reason == Qt::MouseFocusReason ? FocusReason::kMouse : FocusReason::kProgram;
+  binding.Run([&] { binding.form.focus.Give(&control, how); });
+}
+
+// ---- Search box ----
+
+BoundLineEdit::BoundLineEdit(Binding& binding, EditBox& control, QWidget* parent)
+    : QLineEdit(parent), binding_(binding), control_(control) {
+  setObjectName(QString::fromStdString(control.name()));
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  control.set_observer(this);
+}
+
+void BoundLineEdit::TextChanged(const std::string& text) {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  setText(ToQString(text));
+}
+
+void BoundLineEdit::SelectionChanged(int, int) {
+  ShowSelection();
+}
+
+void BoundLineEdit::ShowSelection() {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  if (control_.SelLength() > 0) {
+    setSelection(control_.SelStart(), control_.SelLength());
+  } else {
+    setCursorPosition(control_.CaretPosition());
+  }
+}
+
+void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  const int key = VirtualKeyOf(*event);
+  if (key != 0) binding_.Run([&] { control_.UserKeyDown(key); });
+  // The character a key types is its own event after the key's, as with a key message and
+  // the character message that follows it.
+  if (event->matches(QKeySequence::Paste)) {
+    TypeText(QApplication::clipboard()->text().section('\n', 0, 0));
+  } else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    TypeText(event->text());
+  }
+}
+
+void BoundLineEdit::keyReleaseEvent(QKeyEvent* event) {
+  event->accept();
+  if (event->isAutoRepeat()) return;  // a held key repeats its press only
+  const int key = VirtualKeyOf(*event);
+  if (key != 0) binding_.Run([&] { control_.UserKeyUp(key); });
+}
+
+void BoundLineEdit::TypeText(const QString& text) {
+  for (char c : ToCp1252(text)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) continue;  // control characters type nothing
+    binding_.Run([&] { control_.UserTypeCharacter(c); });
+  }
+}
+
+void BoundLineEdit::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) binding_.Run([&] { control_.UserClick(); });
+}
+
+void BoundLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+}
+void BoundLineEdit::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+}
+void BoundLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+void BoundLineEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  ShowSelection();  // Qt's own focus handling may have selected or moved the caret
+  ReportUserFocus(binding_, control_, event->reason());
+}
+
+void BoundLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+  TypeText(event->commitString());
+}
+
+// ---- Lists ----
+
+BoundListWidget::BoundListWidget(Binding& binding, ListBox& control, QWidget* parent)
+    : QListWidget(parent), binding_(binding), control_(control) {
+  setObjectName(QString::fromStdString(control.name()));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  // A sunken frame of two pixels, so that twelve rows of u fill a list 12u + 4 pixels high.
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  control.set_observer(this);
+}
+
+void BoundListWidget::ItemsCleared() {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  clear();  // also leaves no current row
+}
+
+void BoundListWidget::ItemAdded(std::string_view text) {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  auto* item = new QListWidgetItem(ToQString(text));
+  item->setSizeHint(QSize(0, row_height_));
+  addItem(item);
+}
+
+void BoundListWidget::ItemIndexChanged(int) {
+  ShowSelection();
+}
+
+void BoundListWidget::ShowSelection() {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  const int row = control_.ItemIndex();
+  if (row < 0) {
+    clearSelection();
+    setCurrentItem(nullptr);
+  } else {
+    setCurrentRow(row);
+  }
+}
+
+int BoundListWidget::RowsPerPage() const {
+  return row_height_ > 0 ? std::max(1, viewport()->height() / row_height_) : 1;
+}
+
+void BoundListWidget::keyPressEvent(QKeyEvent* event) {
+  const int rows = count();
+  const int current = control_.ItemIndex();
+  int target = current;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      target = current < 0 ? 0 : current - 1;
+      break;
+    case Qt::Key_Down:
+      target = current + 1;
+      break;
+    case Qt::Key_PageUp:
+      target = current - (RowsPerPage() - 1);
+      break;
+    case Qt::Key_PageDown:
+      target = std::max(current, 0) + (RowsPerPage() - 1);
+      break;
+    case Qt::Key_Home:
+      target = 0;
+      break;
+    case Qt::Key_End:
+      target = rows - 1;
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  event->accept();
+  if (rows == 0) return;
+  target = std::clamp(target, 0, rows - 1);
+  if (target != current) binding_.Run([&] { control_.UserSelect(target); });
+}
+
+void BoundListWidget::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid()) {
+    binding_.Run([&] { control_.UserClick(index.row()); });
+  } else {
+    ReportUserFocus(binding_, control_, Qt::MouseFocusReason);
+  }
+}
+
+void BoundListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void BoundListWidget::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  ShowSelection();  // a view that gains the focus makes row 0 current by itself
+  ReportUserFocus(binding_, control_, event->reason());
+}
+
+// ---- Scroll bar ----
+
+BoundScrollBar::BoundScrollBar(Binding& binding, ScrollBar& control, QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent), binding_(binding), control_(control) {
+  setObjectName(QString::fromStdString(control.name()));
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setFocusPolicy(Qt::StrongFocus);
+  ScrollBarChanged(control.Position(), control.Min(), control.Max());
+  control.set_observer(this);
+  // Only the user's actions trigger actions; the value is still the old one inside.
+  connect(this, &QAbstractSlider::actionTriggered, this,
+          [this](int action) { UserAction(action); });
+}
+
+void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  setSingleStep(control_.SmallChange());
+  setPageStep(control_.LargeChange());
+  setRange(min, max);
+  setValue(position);
+}
+
+void BoundScrollBar::UserAction(int action) {
+  binding_.Run([&] {
+    switch (action) {
+      case SliderSingleStepAdd:
+        control_.UserLineDown();
+        break;
+      case SliderSingleStepSub:
+        control_.UserLineUp();
+        break;
+      case SliderPageStepAdd:
+        control_.UserPageDown();
+        break;
+      case SliderPageStepSub:
+        control_.UserPageUp();
+        break;
+      case SliderToMinimum:
+        control_.UserToTop();
+        break;
+      case SliderToMaximum:
+        control_.UserToBottom();
+        break;
+      case SliderMove:
+        control_.UserThumbTo(sliderPosition());
+        break;
+      default:
+        break;
+    }
+  });
+  // Qt applies the slider position as the new value when this returns: make it the
+  // position that the logic settled on.
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  setSliderPosition(control_.Position());
+}
+
+void BoundScrollBar::focusInEvent(QFocusEvent* event) {
+  QScrollBar::focusInEvent(event);
+  ReportUserFocus(binding_, control_, event->reason());
+}
+
+// ---- Tab strip ----
+
+BoundTabBar::BoundTabBar(Binding& binding, TabSet& control, QWidget* parent)
+    : QTabBar(parent), binding_(binding), control_(control) {
+  setObjectName(QString::fromStdString(control.name()));
+  setShape(QTabBar::TriangularSouth);
+  setFocusPolicy(Qt::NoFocus);
+  setDrawBase(true);
+  setExpanding(false);
+  setUsesScrollButtons(false);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  {
+    QSignalBlocker blocker(this);
+    for (const std::string& caption : control.Tabs()) addTab(ToQString(caption));
+    setCurrentIndex(control.TabIndex());
+  }
+  control.set_observer(this);
+}
+
+void BoundTabBar::TabIndexChanged(int index) {
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  setCurrentIndex(index);
+}
+
+bool BoundTabBar::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut) {
+    // Alt with a tab's access letter: the logic's change runs before the strip changes.
+    const QKeySequence sequence = static_cast<QShortcutEvent*>(event)->key();
+    const int key = sequence.isEmpty() ? 0 : sequence[0].key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+      const char letter = static_cast<char>('A' + (key - Qt::Key_A));
+      binding_.Run([&] { control_.UserAccessLetter(letter); });
+    }
+    return true;
+  }
+  return QTabBar::event(event);
+}
+
+void BoundTabBar::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const int tab = tabAt(event->position().toPoint());
+  if (tab >= 0) binding_.Run([&] { control_.UserClickTab(tab); });
+}
+
+}  // namespace zelvora

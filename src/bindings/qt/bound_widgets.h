@@ -1,0 +1,115 @@
+// The widgets of the main window, each bound to its control of the browsing logic: program
+// changes of the control are shown on the widget without raising the widget's own signals,
+// and the user's mouse and keyboard actions become the control's user actions, so that every
+// handler runs and nests exactly as in the logic. The widgets change nothing by themselves.
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include "browser/controls/edit_box.h"
+#include "browser/controls/list_box.h"
+#include "bindings/qt/binding.h"
+#include "browser/controls/scroll_bar.h"
+#include "browser/controls/tab_set.h"
+
+namespace zelvora {
+
+// Reports a focus that the user moved onto a widget (Tab, a click) to the logic's tracker.
+void ReportUserFocus(Binding& binding, Control& control, Qt::FocusReason reason);
+
+class BoundLineEdit : public QLineEdit, public EditBox::Observer {
+ public:
+  BoundLineEdit(Binding& binding, EditBox& control, QWidget* parent);
+
+  void TextChanged(const std::string& text) override;
+  void SelectionChanged(int start, int length) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  void TypeText(const QString& text);
+  void ShowSelection();
+
+  Binding& binding_;
+  EditBox& control_;
+};
+
+class BoundListWidget : public QListWidget, public ListBox::Observer {
+ public:
+  BoundListWidget(Binding& binding, ListBox& control, QWidget* parent);
+
+  // Every row is this many pixels high.
+  void SetRowHeight(int pixels) { row_height_ = pixels; }
+
+  void ItemsCleared() override;
+  void ItemAdded(std::string_view text) override;
+  void ItemIndexChanged(int row) override;
+
+  // Type-to-find is off: a letter key selects nothing.
+  void keyboardSearch(const QString&) override {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void mouseReleaseEvent(QMouseEvent*) override {}
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void ShowSelection();
+  int RowsPerPage() const;
+
+  Binding& binding_;
+  ListBox& control_;
+  int row_height_ = 0;
+};
+
+class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {
+ public:
+  BoundScrollBar(Binding& binding, ScrollBar& control, QWidget* parent);
+
+  void ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void UserAction(int action);
+
+  Binding& binding_;
+  ScrollBar& control_;
+};
+
+// The tab strip's tabs; the change happens only when the logic lets it.
+class BoundTabBar : public QTabBar, public TabSet::Observer {
+ public:
+  BoundTabBar(Binding& binding, TabSet& control, QWidget* parent);
+
+  void TabIndexChanged(int index) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void mouseReleaseEvent(QMouseEvent*) override {}
+  void wheelEvent(QWheelEvent*) override {}
+  void keyPressEvent(QKeyEvent*) override {}
+
+ private:
+  Binding& binding_;
+  TabSet& control_;
+};
+
+}  // namespace zelvora

@@ -1,0 +1,312 @@
+#include "bindings/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "browser/form/layout.h"
+#include "bindings/qt/bound_widgets.h"
+#include "bindings/qt/error_box.h"
+#include "bindings/qt/qt_text.h"
+
+namespace zelvora {
+
+TForm1* Form1 = nullptr;
+
+// Puts a control's bounds from the logic onto its widget.
+class GeometryMirror : public GeometryObserver {
+ public:
+  GeometryMirror(Control& control, QWidget* widget) : widget_(widget) {
+    control.set_geometry_observer(this);
+    BoundsChanged(control.bounds());
+  }
+  void BoundsChanged(const Bounds& b) override {
+    widget_->setGeometry(b.left, b.top, std::max(b.width, 0), std::max(b.height, 0));
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// Puts a menu item's check mark from the logic onto its action.
+class CheckMirror : public MenuItem::Observer {
+ public:
+  CheckMirror(MenuItem& item, QAction* action) : action_(action) {
+    item.set_observer(this);
+    CheckedChanged(item.Checked());
+  }
+  void CheckedChanged(bool checked) override { action_->setChecked(checked); }
+
+ private:
+  QAction* action_;
+};
+
+namespace {
+
+// The lists' and the search box's font: "Arial" (Liberation Sans here), 13 pixels, bold.
+QFont ListFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  font.setBold(true);
+  return font;
+}
+
+// "MS Sans Serif" 12 pixels: the standard interface font at that size.
+QFont TabFont() {
+  QFont font = QApplication::font();
+  font.setPixelSize(12);
+  return font;
+}
+
+bool IsNormal(Qt::WindowStates state) {
+  return !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+}  // namespace
+
+TForm1::TForm1(std::string settings_path, QWidget* parent)
+    : QMainWindow(parent), form_(*this, std::move(settings_path)) {
+  Form1 = this;
+  try {
+    Build();
+  } catch (...) {
+    Form1 = nullptr;  // a window that cannot be made leaves no reference behind
+    throw;
+  }
+  binding_.Run([this] { form_.FormCreate(); });
+}
+
+void TForm1::Build() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zelvora"));
+  setWindowIcon(QIcon(QStringLiteral(":/zelvora/zelvora.png")));
+  // A fixed frame with a system menu, minimise and maximise boxes.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  // There is no "System" font here: the desktop's standard interface font at its usual size.
+  setFont(QApplication::font());
+
+  BuildMenu();
+  BuildControls();
+  form_.focus.set_observer(this);
+  form_.Form1.set_geometry_observer(this);
+}
+
+TForm1::~TForm1() {
+  // Nothing that the widgets do while they are torn down reaches the logic any more.
+  ++binding_.mirroring;
+  form_.focus.set_observer(nullptr);
+  form_.Form1.set_geometry_observer(nullptr);
+  delete takeCentralWidget();
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  File1 = bar->addMenu(QStringLiteral("&File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  Exit = File1->addAction(QStringLiteral("E&xit"));
+  Exit->setObjectName(QStringLiteral("Exit"));
+  connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+
+  Direction = bar->addMenu(QStringLiteral("&Direction"));
+  Direction->setObjectName(QStringLiteral("Direction"));
+  const auto add_direction = [this](MenuItem& item) {
+    QAction* action = Direction->addAction(ToQString(item.Caption()));
+    action->setObjectName(QString::fromStdString(item.name()));
+    action->setCheckable(true);
+    check_mirrors_.push_back(std::make_unique<CheckMirror>(item, action));
+    connect(action, &QAction::triggered, this, [this, &item, action] {
+      binding_.Run([&] { item.UserChoose(); });
+      // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
+      // other item's mark has been mirrored already.
+      action->setChecked(item.Checked());
+    });
+    return action;
+  };
+  EnglishGerman = add_direction(form_.EnglishGerman);
+  GermanEnglish = add_direction(form_.GermanEnglish);
+
+  About = bar->addAction(QStringLiteral("&About"));
+  About->setObjectName(QStringLiteral("About"));
+  connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+}
+
+void TForm1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  client->installEventFilter(this);
+
+  Bevel1 = new QFrame(client);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+
+  const int u = MeasureLayoutUnit();
+  const QFont list_font = ListFont();
+  // Rows no taller than u, so that the headword list shows all twelve in 12u + 4 pixels.
+  const int row_height = std::min(QFontMetrics(list_font).height(), u);
+
+  ListBox1 = new BoundListWidget(binding_, form_.ListBox1, client);
+  ListBox2 = new BoundListWidget(binding_, form_.ListBox2, client);
+  for (BoundListWidget* list : {ListBox1, ListBox2}) {
+    list->setFont(list_font);
+    list->SetRowHeight(row_height);
+  }
+  ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  Edit1 = new BoundLineEdit(binding_, form_.Edit1, client);
+  Edit1->setFont(list_font);
+  ScrollBar1 = new BoundScrollBar(binding_, form_.ScrollBar1, client);
+
+  TabStrip = new QWidget(client);
+  TabStrip->setObjectName(QStringLiteral("TabStrip"));
+  TabStrip->setAutoFillBackground(true);
+  QPalette strip = TabStrip->palette();
+  strip.setColor(QPalette::Window, strip.color(QPalette::Button));
+  TabStrip->setPalette(strip);
+  TabSet1 = new BoundTabBar(binding_, form_.TabSet1, TabStrip);
+  TabSet1->setFont(TabFont());
+
+  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ListBox1, ListBox1));
+  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ListBox2, ListBox2));
+  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.Edit1, Edit1));
+  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ScrollBar1, ScrollBar1));
+  // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
+  form_.Edit1.SetHeight(QFontMetrics(list_font).height() + 8);
+
+  setTabOrder(ListBox1, ListBox2);
+  setTabOrder(ListBox2, Edit1);
+  setTabOrder(Edit1, ScrollBar1);
+}
+
+int TForm1::MeasureLayoutUnit() {
+  return QFontMetrics(font(), this).height();
+}
+
+void TForm1::ShowErrorMessage(const std::string& text) {
+  ShowErrorBox(text);
+}
+
+QSize TForm1::ClientSizeForOuter(int width, int height) const {
+  // The outer size holds the desktop's frame and caption, when the desktop has told them.
+  return {width - known_frame_.left() - known_frame_.right(),
+          height - known_frame_.top() - known_frame_.bottom()};
+}
+
+void TForm1::BoundsChanged(const Bounds&) {
+  if (binding_.mirroring > 0) return;  // the logic learns of a move the user made
+  ApplyWindowBounds();
+}
+
+void TForm1::ApplyWindowBounds() {
+  const Bounds& b = form_.Form1.bounds();
+  if (b.width <= 0 || b.height <= 0 || !IsNormal(windowState())) return;
+  MirrorScope mirror(binding_);
+  const QSize size = ClientSizeForOuter(b.width, b.height);
+  setMinimumSize(size);
+  resize(size);
+  move(b.left, b.top);  // a window's position is its frame's
+}
+
+void TForm1::StretchAlongEdges() {
+  const QWidget* client = centralWidget();
+  Bevel1->setGeometry(0, 0, client->width(), kBevelHeight);
+  TabStrip->setGeometry(0, client->height() - kTabSetHeight, client->width(), kTabSetHeight);
+  TabSet1->setGeometry(4, 0, TabSet1->sizeHint().width(), kTabSetHeight);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) StretchAlongEdges();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget* TForm1::WidgetOf(const Control* control) const {
+  if (control == &form_.ListBox1) return ListBox1;
+  if (control == &form_.ListBox2) return ListBox2;
+  if (control == &form_.Edit1) return Edit1;
+  if (control == &form_.ScrollBar1) return ScrollBar1;
+  return nullptr;
+}
+
+void TForm1::FocusChanged(Control* control) {
+  QWidget* widget = WidgetOf(control);
+  if (widget == nullptr || widget->hasFocus()) return;
+  MirrorScope mirror(binding_);
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ExitClick() {
+  close();
+}
+
+void TForm1::AboutClick() {
+  if (about_handler_) binding_.Run(about_handler_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (session_ending_ || form_.Close()) {
+    event->accept();
+  } else {
+    event->ignore();  // the settings could not be written: the window stays open
+  }
+}
+
+bool TForm1::LearnFrame() {
+  QWindow* window = windowHandle();
+  if (window == nullptr || window->frameMargins() == known_frame_) return false;
+  known_frame_ = window->frameMargins();
+  return true;
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
+  if (LearnFrame()) {
+    ApplyWindowBounds();
+    return;
+  }
+  // The user (or the desktop) moved the normal window: that is the position to save.
+  MirrorScope mirror(binding_);
+  form_.Form1.SetLeft(pos().x());
+  form_.Form1.SetTop(pos().y());
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
+  // The frame cannot be dragged to another size: a normal window goes back to its own size
+  // once the desktop has finished (a maximise may report its size before its state).
+  QTimer::singleShot(0, this, [this] {
+    const Bounds& b = form_.Form1.bounds();
+    if (IsNormal(windowState()) && size() != ClientSizeForOuter(b.width, b.height)) {
+      ApplyWindowBounds();
+    }
+  });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && IsNormal(windowState())) {
+    ApplyWindowBounds();  // restored: the normal size and position again
+  }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (LearnFrame()) ApplyWindowBounds();
+  if (!shown_once_) {
+    shown_once_ = true;
+    binding_.Run([this] { form_.FormShow(); });
+  }
+}
+
+}  // namespace zelvora

@@ -1,0 +1,59 @@
+// A plain single-selection list: unsorted rows, one selected row or none.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/controls/control.h"
+
+namespace zelvora {
+
+class ListBox : public Control {
+ public:
+  // Mirrors the program's changes of the rows and the selection.
+  class Observer {
+   public:
+    virtual ~Observer() = default;
+    virtual void ItemsCleared() = 0;
+    virtual void ItemAdded(std::string_view text) = 0;
+    // `row` is -1 when no row is selected.
+    virtual void ItemIndexChanged(int row) = 0;
+  };
+
+  using Control::Control;
+
+  const std::vector<std::string>& Items() const { return items_; }
+  // Empties the rows, which also clears the selection.
+  void Clear();
+  // Appends a row at the end.
+  void Add(std::string_view text);
+
+  // The selected row, -1 if none.
+  int ItemIndex() const { return item_index_; }
+  // The selected row's text, empty if none is selected. Valid until the rows change.
+  std::string_view SelectedText() const;
+  // Selects row `row`; a row the list does not hold leaves it without a selection. Raises no
+  // event: only the user's selecting does.
+  void SetItemIndex(int row);
+
+  // Raised when the user selects a row.
+  std::function<void()> OnClick;
+
+  // The user's actions. A mouse press on row `row`: the list takes the focus, selects the row
+  // and, on release, raises OnClick (also for the row already selected, as list controls do).
+  // A press on a row the list does not hold, below its rows, only gives it the focus.
+  void UserClick(int row);
+  // The user selects `row` with the keyboard while the list has the focus.
+  void UserSelect(int row);
+
+  void set_observer(Observer* observer) { observer_ = observer; }
+
+ private:
+  std::vector<std::string> items_;
+  int item_index_ = -1;
+  Observer* observer_ = nullptr;
+};
+
+}  // namespace zelvora

@@ -1,0 +1,27 @@
+// The main window's geometry as a function of one number: u, the full line height of the
+// window's font in pixels.
+#pragma once
+
+#include "browser/controls/control.h"
+
+namespace zelvora {
+
+struct MainLayout {
+  int window_width = 0;  // outer size: frame, caption and menu bar included
+  int window_height = 0;
+  // The search box's height is its own (its font's line height plus its frame).
+  int edit_left = 0, edit_top = 0, edit_width = 0;
+  Bounds headword_list;
+  // The scroll bar keeps its declared width.
+  int scroll_left = 0, scroll_top = 0, scroll_height = 0;
+  Bounds translation_list;
+};
+
+// Positions are relative to the top-left corner of the client area.
+MainLayout ComputeLayout(int u);
+
+inline constexpr int kScrollBarWidth = 16;
+inline constexpr int kBevelHeight = 2;
+inline constexpr int kTabSetHeight = 24;
+
+}  // namespace zelvora

@@ -1,0 +1,120 @@
+#include "browser/form/main_form.h"
+
+#include "browser/controls/ascii_case.h"
+#include "browser/form/layout.h"
+
+namespace zelvora {
+
+std::string ErrorBoxText(std::string_view message) {
+  return std::string(message) + ".";
+}
+
+bool RunShowingErrors(const std::function<void()>& event,
+                      const std::function<void(const std::string&)>& show) {
+  try {
+    event();
+    return true;
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    show(ErrorBoxText(e.what()));
+  }
+  return false;
+}
+
+MainForm::MainForm(WindowHost& host, std::string settings_path)
+    : host_(host),
+      settings_(std::move(settings_path)),
+      Form1("Form1", focus),
+      ListBox1("ListBox1", focus),
+      ListBox2("ListBox2", focus),
+      Edit1("Edit1", focus),
+      ScrollBar1("ScrollBar1", focus),
+      TabSet1("TabSet1", focus, {"&English-German", "&German-English"}, 0),
+      EnglishGerman("EnglishGerman", "&English-German"),
+      GermanEnglish("GermanEnglish", "&German-English") {
+  ScrollBar1.SetWidth(kScrollBarWidth);
+  Edit1.OnChange = [this] { Edit1Change(); };
+  Edit1.OnKeyDown = [this](int key) { Edit1KeyDown(key); };
+  Edit1.OnKeyUp = [this](int key) { Edit1KeyUp(key); };
+  ListBox1.OnClick = [this] { ListBox1Click(); };
+  ListBox2.OnClick = [this] { ListBox2Click(); };
+  ScrollBar1.OnChange = [this] { ScrollBar1Change(); };
+  TabSet1.OnChange = [this](int tab, bool& allow) { TabSet1Change(tab, allow); };
+  EnglishGerman.OnClick = [this] { EnglishGermanClick(); };
+  GermanEnglish.OnClick = [this] { GermanEnglishClick(); };
+}
+
+bool MainForm::RunEvent(const std::function<void()>& event) {
+  return RunShowingErrors(event, [this](const std::string& text) { host_.ShowErrorMessage(text); });
+}
+
+void MainForm::ReadWordCounts() {
+  // The counts read before a failure stay set, as the reader keeps them.
+  struct CopyCounts {
+    MainForm& form;
+    ~CopyCounts() {
+      for (int d : {kEnglishGerman, kGermanEnglish}) {
+        form.state_.WordCount[d] = form.reader_.WordCount(d);
+      }
+    }
+  } copy{*this};
+  reader_.ReadWordCounts();
+}
+
+void MainForm::FormCreate() {
+  // 1-3: the geometry from the font's line height.
+  const int u = host_.MeasureLayoutUnit();
+  const MainLayout layout = ComputeLayout(u);
+  Form1.SetHeight(layout.window_height);
+  Form1.SetWidth(layout.window_width);
+  Edit1.SetWidth(layout.edit_width);
+  Edit1.SetTop(layout.edit_top);
+  Edit1.SetLeft(layout.edit_left);
+  ListBox1.SetHeight(layout.headword_list.height);
+  ListBox1.SetWidth(layout.headword_list.width);
+  ListBox1.SetTop(layout.headword_list.top);
+  ListBox1.SetLeft(layout.headword_list.left);
+  ListBox2.SetHeight(layout.translation_list.height);
+  ListBox2.SetWidth(layout.translation_list.width);
+  ListBox2.SetTop(layout.translation_list.top);
+  ListBox2.SetLeft(layout.translation_list.left);
+  ScrollBar1.SetTop(layout.scroll_top);
+  ScrollBar1.SetLeft(layout.scroll_left);
+  ScrollBar1.SetHeight(layout.scroll_height);
+
+  // 4: a page is one row less than the list; Min 0 with Position 1 moves nothing.
+  ScrollBar1.SetLargeChange(kListRows - 1);
+  ScrollBar1.SetMin(0);
+
+  // 5-7
+  const Settings saved = settings_.ReadSettings();
+  Form1.SetLeft(saved.left);
+  Form1.SetTop(saved.top);
+  reader_.SetFileName(kEnglishGerman, "e_g.lib");
+  reader_.SetFileName(kGermanEnglish, "g_e.lib");
+  ReadWordCounts();
+
+  // 8-9: a text beginning with "e" ends in English-German after passing German-English;
+  // anything else, the empty text included, selects German-English.
+  if (!saved.direction.empty() && AsciiLower(saved.direction[0]) == 'e') {
+    TabSet1.SetTabIndex(1);
+    TabSet1.SetTabIndex(0);
+  } else {
+    TabSet1.SetTabIndex(0);
+    TabSet1.SetTabIndex(1);
+  }
+}
+
+void MainForm::FormShow() {
+  if (focus.focused() == nullptr) Edit1.SetFocus();
+}
+
+void MainForm::FormClose() {
+  settings_.WriteSettings(Form1.Left(), Form1.Top(), state_.CurrentDirection);
+}
+
+bool MainForm::Close() {
+  return RunEvent([this] { FormClose(); });
+}
+
+}  // namespace zelvora

@@ -1,0 +1,95 @@
+// The main window without its toolkit: the controls, the browsing state and every handler,
+// wired as the window wires them. The Qt window mirrors these controls onto widgets and turns
+// the user's input into the controls' user actions; the headless driver runs them from a
+// script. Both run this same start-up, browsing and close code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "browser/form/browsing_state.h"
+#include "browser/controls/control.h"
+#include "browser/controls/edit_box.h"
+#include "browser/controls/list_box.h"
+#include "browser/controls/menu_item.h"
+#include "browser/controls/scroll_bar.h"
+#include "browser/settings/settings.h"
+#include "browser/controls/tab_set.h"
+#include "browser/form/window_host.h"
+#include "dictionary/dictionary_reader.h"
+
+namespace zelvora {
+
+class MainForm {
+ public:
+  // `settings_path` is the settings file that start-up reads and close writes.
+  MainForm(WindowHost& host, std::string settings_path);
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+  // The single place where an error that escapes an event ends up: it runs `event` (a user
+  // action, the start-up, the close) and shows what escapes it through the host, with "."
+  // appended; EAbort is dropped silently. Returns true when nothing escaped.
+  bool RunEvent(const std::function<void()>& event);
+
+  // The start-up steps that run while the window is created, in order; an error ends them at
+  // that step. Run it through RunEvent.
+  void FormCreate();
+  // The window is shown: the focus goes to the search box unless a control already has it.
+  void FormShow();
+  // Writes the settings. Run it through RunEvent; an error stops the close.
+  void FormClose();
+  // FormClose through RunEvent: true when the close goes ahead.
+  bool Close();
+
+  const BrowsingState& state() const { return state_; }
+  DictionaryReader& reader() { return reader_; }
+
+  // The handlers, public so that a binding can check what runs; the controls call them.
+  void UpdateView();
+  void FillWordList(std::int32_t top);
+  void ShowEntry();
+  void Edit1Change();
+  void Edit1KeyDown(int key);
+  void Edit1KeyUp(int key);
+  void ListBox1Click();
+  void ListBox2Click();
+  void ScrollBar1Change();
+  void TabSet1Change(int new_tab, bool& allow_change);
+  void EnglishGermanClick();
+  void GermanEnglishClick();
+
+ private:
+  WindowHost& host_;
+  BrowsingState state_;
+  DictionaryReader reader_;
+  SettingsFile settings_;
+
+ public:
+  // The controls under their component names. Declared after the state they are wired to.
+  FocusTracker focus;
+  Control Form1;  // the window's own outer bounds
+  ListBox ListBox1;
+  ListBox ListBox2;
+  EditBox Edit1;
+  ScrollBar ScrollBar1;
+  TabSet TabSet1;
+  MenuItem EnglishGerman;
+  MenuItem GermanEnglish;
+
+ private:
+  // Reads both entry counts into the state, also the one read before a failure.
+  void ReadWordCounts();
+  std::int32_t Count() const { return state_.WordCount.at(state_.CurrentDirection); }
+};
+
+// The error box's text for a message: the message and a full stop, always appended.
+std::string ErrorBoxText(std::string_view message);
+
+// Runs `event`; an EAbort is dropped, any other error is passed to `show` as its error box
+// text and goes no further. Returns false when the event ended with an error.
+bool RunShowingErrors(const std::function<void()>& event,
+                      const std::function<void(const std::string&)>& show);
+
+}  // namespace zelvora

@@ -1,0 +1,23 @@
+// The window host without a screen, for the headless driver and the tests: the 96-DPI line
+// height of 16 pixels, and error boxes recorded instead of shown.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/form/window_host.h"
+
+namespace zelvora {
+
+class RecordingHost : public WindowHost {
+ public:
+  int MeasureLayoutUnit() override { return 16; }
+  void ShowErrorMessage(const std::string& text) override { errors.push_back(text); }
+  // The boxes shown since the last call.
+  std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+
+  std::vector<std::string> errors;
+};
+
+}  // namespace zelvora
