@@ -1,4 +1,5 @@
-# make run   installs what is missing, builds, compiles the dictionaries and starts the viewer
+# make run   installs what is missing, builds the viewer and zelvora-dict, compiles the
+#            dictionaries and starts the viewer
 # make test  installs what is missing, builds and runs every test, also with ASan and UBSan
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -9,20 +10,31 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 FUZZ_BUILD ?= build-fuzz-clang
 FUZZ_SECONDS ?= 60
 
-.PHONY: install all build test test-release test-asan test-fuzz run data bench fuzz format clean
+.PHONY: install all build programs test test-release test-asan test-fuzz run data bench fuzz format clean
+
+# One configuration of $(BUILD) for every target, so that make run, make test and make bench
+# share one folder and each builds on what the others have compiled.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
 
 all: build
 
 build:
 	scripts/install-deps.sh
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Only what make data and make run use: the viewer and zelvora-dict, not the tests and
+# benchmarks that the same configuration declares.
+programs:
+	scripts/install-deps.sh
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target zelvora_programs
 
 test: test-release test-asan test-fuzz
 
 test-release:
 	scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_ARGS)
 
@@ -42,18 +54,18 @@ test-fuzz: fuzz
 # The compiled dictionaries, rebuilt only when their source is newer than them: the Ding word
 # list when it is installed, else the small glossaries shipped in data/.
 ifneq ($(wildcard $(DING)),)
-$(DATA)/g_e.lib: $(DING) | build
+$(DATA)/g_e.lib: $(DING) | programs
 	mkdir -p $(DATA)
 	$(BUILD)/tools/zelvora-dict build --from ding $(DING) --out-dir $(DATA)
 else
-$(DATA)/g_e.lib: data/g_e.tsv data/e_g.tsv | build
+$(DATA)/g_e.lib: data/g_e.tsv data/e_g.tsv | programs
 	mkdir -p $(DATA)
 	$(BUILD)/tools/zelvora-dict build --from tsv data/g_e.tsv -o $(DATA)/g_e.lib
 	$(BUILD)/tools/zelvora-dict build --from tsv data/e_g.tsv -o $(DATA)/e_g.lib
 endif
 
 # The dictionaries' own make runs after the install, so that it sees the Ding word list; their
-# rule builds the tools first.
+# rule builds the programs first.
 data:
 	scripts/install-deps.sh run
 	$(MAKE) $(DATA)/g_e.lib
@@ -69,6 +81,7 @@ run: data
 #             docs/performance.md with its table and plot
 bench:
 	scripts/install-deps.sh bench
+	$(MAKE) build
 	$(MAKE) $(DATA)/g_e.lib
 	scripts/bench-report.sh $(BUILD) $(DATA) docs/performance.md
 
