@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "browser/form/main_form.h"
+#include "browser/settings/settings.h"
 #include "headless/recording_host.h"
 #include "headless/replay_commands.h"
-#include "browser/settings/settings.h"
 #include "headless/state_snapshot.h"
 
 namespace {
@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
 
   zelvora::RecordingHost host;
   zelvora::MainForm form(host, settings_path);
-  form.RunEvent([&] { form.FormCreate(); });
-  form.FormShow();
+  form.Open();
   std::cout << zelvora::StateSnapshotJson(form, host.TakeErrors()) << "\n";
 
   std::string line;
