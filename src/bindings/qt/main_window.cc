@@ -110,7 +110,7 @@ void TForm1::BuildMenu() {
   About = ActionOf(form_.About);
 }
 
-QAction* TForm1::AddCommand(QWidget* menu, MenuItem& item) {
+void TForm1::AddCommand(QWidget* menu, MenuItem& item) {
   auto* action = new QAction(ToQString(item.Caption()), menu);
   action->setObjectName(QString::fromStdString(item.name()));
   menu->addAction(action);
@@ -125,7 +125,6 @@ QAction* TForm1::AddCommand(QWidget* menu, MenuItem& item) {
     // other item's mark has been mirrored already.
     if (item.checkable()) action->setChecked(item.Checked());
   });
-  return action;
 }
 
 QAction* TForm1::ActionOf(const MenuItem& item) const {

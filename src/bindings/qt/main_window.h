@@ -75,7 +75,8 @@ class TForm1 : public QMainWindow,
  private:
   void Build();
   void BuildMenu();
-  QAction* AddCommand(QWidget* menu, MenuItem& item);
+  // Adds the action of a menu item without a submenu and wires its choosing.
+  void AddCommand(QWidget* menu, MenuItem& item);
   QAction* ActionOf(const MenuItem& item) const;
   void BuildControls();
   void ApplyWindowBounds();
