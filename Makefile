@@ -59,7 +59,7 @@ test-fuzz: fuzz
 # Builds the package, checks it, installs it (as root under CI), starts the installed viewer and
 # purges it again.
 test-deb:
-	scripts/install-deps.sh deb test
+	scripts/install-deps.sh deb deb-test
 	$(MAKE) deb
 	scripts/test-deb.sh $(BUILD)
 

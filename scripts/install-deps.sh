@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs and that are missing.
-# Usage: install-deps.sh build|test|run|bench|fuzz|deb ...
+# Usage: install-deps.sh build|test|run|bench|fuzz|deb|deb-test ...
 set -euo pipefail
 
 declare -A sets=(
@@ -9,7 +9,8 @@ declare -A sets=(
   [run]="trans-de-en"
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev"
   [fuzz]="clang libclang-rt-14-dev"
-  [deb]="trans-de-en dpkg-dev file lintian man-db openbox xvfb xauth xdotool"
+  [deb]="dpkg-dev file"
+  [deb-test]="trans-de-en lintian man-db openbox xvfb xauth xdotool imagemagick"
 )
 
 wanted=()

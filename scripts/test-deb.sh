@@ -93,6 +93,15 @@ for page in zelvora zelvora-dict; do
   grep -q "^ *$page - " <<<"$text" || fail "man $page does not name $page"
 done
 
+# --- zelvora-dict's manual page names every command of its usage text.
+usage=$("$work/root/usr/bin/zelvora-dict" 2>&1 >/dev/null || true)
+text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$work/root/usr/share/man/man1/zelvora-dict.1.gz")
+commands=$(grep -o '^ *\(usage: \)\?zelvora-dict [a-z-]*' <<<"$usage" | awk '{print $NF}' | sort -u)
+[[ -n "$commands" ]] || fail "no commands in zelvora-dict's usage: $usage"
+for command in $commands; do
+  grep -q "^ *zelvora-dict $command\b" <<<"$text" || fail "man zelvora-dict lacks '$command'"
+done
+
 # --- Installing is for a machine that can be changed: root, under CI or when asked for.
 if [[ $(id -u) -ne 0 ]]; then
   echo "SKIP install: not root (the install, trigger, viewer and purge checks need root)"
