@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "compiler/ding_line.h"
+#include "compiler/group_rank.h"
 #include "compiler/source_error.h"
 #include "compiler/term.h"
 
@@ -141,10 +142,21 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
   for (std::size_t f = 0; f < work.found_count; ++f) {
     const Occurrences& o = work.found[f];
     const std::string& headword = *o.headword;
-    sink.BeginGroup(headword);
     work.own_sense.assign(source.size(), false);
+    for (const auto& at : o.at) work.own_sense[at.first] = true;
+    bool more_senses = false;
+    for (std::size_t k = 0; k < source.size(); ++k) more_senses |= !work.own_sense[k];
+    const bool is_main = headword == main_word;
+    // A synonym of the main word finds it named in its "also" line already.
+    const bool see_also = !is_main && more_senses && !main_word.empty() && !work.own_sense[0];
+    GroupTraits traits;
+    traits.main_word = is_main;
+    traits.more_senses = more_senses;
+    traits.examples = source.size() >= kSensesOfACentralEntry;
+    traits.narrowed = SenseIsNarrowed(line, o.at.front().first);
+    traits.see_also = see_also;
+    sink.BeginGroup(headword, GroupRank(traits));
     for (const auto& [k, j] : o.at) {
-      work.own_sense[k] = true;
       const AnalysedTerm& term = src.Term(k, j);
       // Without a translation on the other side, the term itself is the line.
       text.clear();
@@ -165,9 +177,7 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
       }
       if (others) sink.AddLine(text);
     }
-    bool more_senses = false;
-    for (std::size_t k = 0; k < source.size(); ++k) more_senses |= !work.own_sense[k];
-    if (headword == main_word) {
+    if (is_main) {
       for (std::size_t k = 0; k < source.size(); ++k) {
         if (!work.own_sense[k] && !src.senses[k].empty()) {
           text.clear();
@@ -175,8 +185,7 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
           sink.AddLine(text);
         }
       }
-    } else if (more_senses && !main_word.empty() && !work.own_sense[0]) {
-      // A synonym of the main word finds it named in its "also" line already.
+    } else if (see_also) {
       text.assign(kSeeAlso);
       text += MakeTextStorable(std::string(main_word));
       sink.AddLine(text);
@@ -187,8 +196,8 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
 // Collects the groups of GroupsOfLine.
 struct GroupList {
   std::vector<DingGroup> groups;
-  void BeginGroup(std::string_view headword) {
-    groups.push_back(DingGroup{std::string(headword), {}});
+  void BeginGroup(std::string_view headword, std::uint8_t rank) {
+    groups.push_back(DingGroup{std::string(headword), {}, rank});
   }
   void AddLine(std::string_view text) { groups.back().lines.push_back({std::string(text)}); }
 };

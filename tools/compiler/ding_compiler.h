@@ -1,7 +1,8 @@
 // Compiles the Ding German-English word list into the entries of one direction.
 //
 // Every synonym of every sense becomes a headword of its side. For a headword, each source
-// line gives one group of translation lines:
+// line gives one group of translation lines, and the groups are ordered by what the lines tell
+// of the sense (group_rank.h), the main sense first:
 //   - per sense it occurs in, its own annotations and the sense's translation
 //     ("[n.]  -  house"), followed by "also: " and the sense's other synonyms;
 //   - for the line's main word (the first synonym of the first sense), every other sense of
@@ -25,10 +26,12 @@ namespace zelvora::compiler {
 struct DingLine;
 
 // The groups that one line gives the headwords of side `from`, in order of first occurrence.
-// Terms that leave no headword (all annotation) are counted in `skipped_terms`.
+// Terms that leave no headword (all annotation) are counted in `skipped_terms`. `rank` places
+// the group among the headword's groups from other lines (GroupRank).
 struct DingGroup {
   std::string headword;
   std::vector<EntryLine> lines;
+  std::uint8_t rank = 0;
 };
 std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from,
                                     std::int64_t* skipped_terms = nullptr);

@@ -156,17 +156,31 @@ std::uint32_t EntryCollector::FindOrAdd(std::string_view headword) {
   return index;
 }
 
-void EntryCollector::BeginGroup(std::string_view headword) {
+void EntryCollector::BeginGroup(std::string_view headword, std::uint8_t rank) {
   Headword& h = headwords_[FindOrAdd(headword)];
   const auto group = static_cast<std::uint32_t>(groups_.size());
-  groups_.push_back(Group{static_cast<std::uint32_t>(lines_.size()), 0, kNone});
-  if (h.last_group == kNone) {
-    h.first_group = group;
-  } else {
-    groups_[h.last_group].next = group;
-  }
-  h.last_group = group;
+  groups_.push_back(Group{static_cast<std::uint32_t>(lines_.size()), 0, kNone, rank});
   ++h.groups;
+  if (h.last_group == kNone) {
+    h.first_group = h.last_group = group;
+    return;
+  }
+  // Most groups come in rank order; the others go behind the last group of a rank not above
+  // theirs, so that equal ranks keep the order added.
+  if (groups_[h.last_group].rank <= rank) {
+    groups_[h.last_group].next = group;
+    h.last_group = group;
+    return;
+  }
+  if (groups_[h.first_group].rank > rank) {
+    groups_[group].next = h.first_group;
+    h.first_group = group;
+    return;
+  }
+  std::uint32_t before = h.first_group;
+  while (groups_[groups_[before].next].rank <= rank) before = groups_[before].next;
+  groups_[group].next = groups_[before].next;
+  groups_[before].next = group;
 }
 
 void EntryCollector::AddLine(std::string_view text) {
@@ -189,8 +203,9 @@ void EntryCollector::AddLine(std::string_view text) {
   ++groups_.back().line_count;
 }
 
-void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>& group) {
-  BeginGroup(headword);
+void EntryCollector::Add(std::string_view headword, const std::vector<EntryLine>& group,
+                         std::uint8_t rank) {
+  BeginGroup(headword, rank);
   for (const EntryLine& line : group) {
     if (line.separator) {
       lines_.push_back(Line{nullptr, 0, kSeparatorLine});

@@ -50,11 +50,12 @@ class EntryCollector {
   // Room for about `headwords` distinct headwords, sparing rehashes on large sources.
   explicit EntryCollector(std::size_t headwords = 0);
 
-  // Adds a group of lines (from one source line) for `headword`.
-  void Add(std::string_view headword, const std::vector<EntryLine>& group);
+  // Adds a group of lines (from one source line) for `headword`. The headword's groups are
+  // joined by ascending `rank`, in the order added where ranks are equal.
+  void Add(std::string_view headword, const std::vector<EntryLine>& group, std::uint8_t rank = 0);
 
   // The same line by line: a group begins, then its lines follow.
-  void BeginGroup(std::string_view headword);
+  void BeginGroup(std::string_view headword, std::uint8_t rank = 0);
   void AddLine(std::string_view text);
 
   // The entries, headwords in the order of their first group. Empties the collector.
@@ -81,11 +82,12 @@ class EntryCollector {
   struct Group {
     std::uint32_t first_line;  // into lines_
     std::uint32_t line_count;
-    std::uint32_t next;  // the headword's next group, or kNone
+    std::uint32_t next;  // the headword's next group in joining order, or kNone
+    std::uint8_t rank;
   };
   struct Headword {
-    std::string_view text;  // in names_
-    std::uint32_t first_group;
+    std::string_view text;      // in names_
+    std::uint32_t first_group;  // in joining order
     std::uint32_t last_group;
     std::uint32_t groups;
   };

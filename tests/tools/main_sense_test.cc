@@ -1,0 +1,319 @@
+// The order of an entry's groups: the sense a learner looks for comes first. Checked on the
+// rule's parts with small lines, and on everyday words compiled from the real Ding word list.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compiler/ding_compiler.h"
+#include "compiler/ding_line.h"
+#include "compiler/group_rank.h"
+#include "dictionary/text_encoding.h"
+
+namespace zelvora::compiler {
+namespace {
+
+std::string FirstLine(const DingDirection& d, const std::string& headword) {
+  for (const DictionaryEntry& e : d.entries) {
+    if (e.headword == headword) return e.lines.empty() ? std::string() : e.lines[0].text;
+  }
+  return "<no entry>";
+}
+
+TEST(GroupOrderTest, TheMainSenseComesFirstAndEveryGroupIsKept) {
+  // Each case: source lines, in this order, and the first line the headword's entry shows.
+  struct Case {
+    const char* what;
+    std::string source;
+    int side;
+    std::string headword;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {"a synonym's labelled sense goes behind the main word's",
+       "Einrichtung {f}; Haus {n} [adm.] :: establishment\n"
+       "Haus {n} | H\xC3\xA4user {pl} :: house | houses\n",
+       kGermanSide, "Haus", "[n.]  -  house"},
+      {"a subject-field label goes behind an unlabelled sense",
+       "Hund {m} [min.] :: mine car\nHund {m} :: dog\n", kGermanSide, "Hund", "[m.]  -  dog"},
+      {"a narrowing comment goes behind",
+       "gehen {vi} (enden) :: to turn out\ngehen {vi} :: to go\n", kGermanSide, "gehen",
+       "[v/i.]  -  to go"},
+      {"a region label narrows nothing: source order stays",
+       "Aufzug {m} :: lift [Br.]\nHub {m} :: lift\n", kEnglishSide, "lift",
+       "[Br.]  -  Aufzug [m.]"},
+      {"inflections and examples mark the central sense, a label notwithstanding",
+       "Geschlecht {n}; Familie {f} :: house\n"
+       "Haus {n} [arch.] | H\xC3\xA4user {pl} | a | b | c | d :: house | houses | a | b | c | d\n",
+       kEnglishSide, "house", "Haus [n.] [arch.]"},
+      {"a see-also group goes last",
+       "Anstalt {f} | Anstalten {pl} | Schule :: institution | institutions | school\n"
+       "Schule {f} (Gebäude) [school] :: school building\n",
+       kGermanSide, "Schule", "[f.] (Gebäude) [school]  -  school building"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DingDirection d = CompileDing(c.source, "src", c.side);
+    EXPECT_EQ(FirstLine(d, Utf8ToCp1252(c.headword)), Utf8ToCp1252(c.first_line));
+  }
+}
+
+TEST(GroupOrderTest, EqualRanksKeepSourceOrderAndNoLineIsLost) {
+  const std::string source =
+      "Bank {f} :: bench\n"
+      "Bank {f} [fin.] :: bank\n"
+      "Bank {f} :: settle\n"
+      "Ufer {n}; Bank {f} :: shore\n"
+      "Bank {f} [geol.] :: sandbank\n";
+  const DingDirection d = CompileDing(source, "src", kGermanSide);
+  std::vector<std::string> texts;
+  for (const DictionaryEntry& e : d.entries) {
+    if (e.headword != "Bank") continue;
+    for (const EntryLine& l : e.lines) texts.push_back(l.separator ? "<separator>" : l.text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"[f.]  -  bench", "[f.]  -  settle",
+                                             "[f.] [fin.]  -  bank", "[f.] [geol.]  -  sandbank",
+                                             "<separator>", "[f.]  -  shore", "also: Ufer [n.]"}));
+}
+
+TEST(GroupOrderTest, RankFollowsRoleSizeAndNarrowing) {
+  // Ranks only order; what matters is that each cue moves a group the right way.
+  GroupTraits rich_main{.main_word = true, .more_senses = true, .examples = true};
+  GroupTraits rich_main_narrowed{
+      .main_word = true, .more_senses = true, .examples = true, .narrowed = true};
+  GroupTraits main{.main_word = true, .more_senses = true};
+  GroupTraits main_narrowed{.main_word = true, .narrowed = true};
+  GroupTraits synonym{};
+  GroupTraits synonym_narrowed{.narrowed = true};
+  GroupTraits see_also{.more_senses = true, .see_also = true};
+  const GroupTraits in_order[] = {rich_main, rich_main_narrowed, main,    main_narrowed,
+                                  synonym,   synonym_narrowed,   see_also};
+  for (std::size_t i = 1; i < std::size(in_order); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LT(GroupRank(in_order[i - 1]), GroupRank(in_order[i]));
+  }
+}
+
+TEST(GroupOrderTest, NarrowedSensesAreToldFromTheTerms) {
+  struct Case {
+    std::string line;
+    bool narrowed;
+  };
+  const Case cases[] = {
+      {"Hund {m} [min.] :: mine car", true},
+      {"Hund {m} :: dog", false},
+      {"Stra\xDF"
+       "e {f} (in der Stadt) :: street",
+       true},
+      {"(sich) freuen {vr} :: to be glad", false},  // a comment before the word is the word
+      {"lift {m} [Br.] :: lift [Am.]", false},
+      {"Lift {m} [\xD6s.] :: lift [coll.]", true},  // the label on the other side counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(SenseIsNarrowed(ParseDingLine(c.line), 0), c.narrowed);
+  }
+}
+
+// Everyday words of each side and the translations that may open their entry. A word passes
+// when the entry's first line holds one of them as a whole word. For the few that the word
+// list's lines give no cue for (`later`: the everyday sense sits in a line as rich and as
+// plain as the rarer one before it), the translation must at least be in the entry.
+struct Everyday {
+  const char* word;
+  std::vector<const char*> translations;
+  bool later = false;
+};
+
+const std::vector<Everyday>& GermanWords() {
+  static const std::vector<Everyday> words = {
+      {"Haus", {"house"}},
+      {"Hund", {"dog"}},
+      {"Katze", {"cat"}},
+      {"Baum", {"tree"}},
+      {"Wasser", {"water"}},
+      {"Brot", {"bread"}},
+      {"Tisch", {"table"}},
+      {"Stuhl", {"chair"}},
+      {"Buch", {"book"}},
+      {"Auto", {"car"}},
+      {"Stadt", {"town", "city"}},
+      {"Straße", {"street", "road"}},
+      {"Weg", {"way", "path"}},
+      {"Mann", {"man"}},
+      {"Frau", {"woman"}},
+      {"Kind", {"child"}},
+      {"Tag", {"day"}},
+      {"Nacht", {"night"}},
+      {"Zeit", {"time"}},
+      {"Jahr", {"year"}},
+      {"Hand", {"hand"}},
+      {"Kopf", {"head"}},
+      {"Auge", {"eye"}},
+      {"Ärger", {"anger", "annoyance", "trouble"}},
+      {"gehen", {"go"}},
+      {"kommen", {"come"}},
+      {"essen", {"eat"}},
+      {"trinken", {"drink"}},
+      {"schlafen", {"sleep"}},
+      {"sehen", {"see", "look"}},
+      {"machen", {"make", "do"}, true},
+      {"sprechen", {"speak", "talk"}},
+      {"schön", {"beautiful", "nice", "lovely"}},
+      {"groß", {"big", "large", "tall"}},
+      {"klein", {"small", "little"}},
+      {"gut", {"good", "well"}},
+      {"schnell", {"fast", "quick", "quickly"}},
+      {"alt", {"old"}},
+      {"neu", {"new"}},
+      {"und", {"and"}},
+      {"aber", {"but"}},
+      {"mit", {"with"}},
+      {"nicht", {"not"}},
+      {"heute", {"today"}},
+      {"weg", {"away", "gone"}},
+  };
+  return words;
+}
+
+const std::vector<Everyday>& EnglishWords() {
+  static const std::vector<Everyday> words = {
+      {"house", {"Haus"}},
+      {"dog", {"Hund"}},
+      {"cat", {"Katze"}},
+      {"tree", {"Baum"}},
+      {"water", {"Wasser"}},
+      {"bread", {"Brot"}},
+      {"table", {"Tisch"}},
+      {"chair", {"Stuhl"}},
+      {"book", {"Buch"}},
+      {"car", {"Auto", "Wagen"}},
+      {"city", {"Stadt", "Großstadt"}},
+      {"street", {"Straße"}},
+      {"way", {"Weg"}},
+      {"man", {"Mann"}},
+      {"woman", {"Frau"}},
+      {"child", {"Kind"}},
+      {"day", {"Tag"}},
+      {"night", {"Nacht"}},
+      {"time", {"Zeit", "Mal"}},
+      {"year", {"Jahr"}},
+      {"hand", {"Hand"}},
+      {"head", {"Kopf"}},
+      {"eye", {"Auge"}},
+      {"anger", {"Ärger", "Wut", "Zorn"}},
+      {"to go", {"gehen"}},
+      {"to come", {"kommen"}},
+      {"to eat", {"essen"}},
+      {"to drink", {"trinken"}},
+      {"to sleep", {"schlafen"}},
+      {"to see", {"sehen"}, true},
+      {"to make", {"machen"}, true},
+      {"to speak", {"sprechen"}, true},
+      {"beautiful", {"schön"}},
+      {"big", {"groß"}},
+      {"small", {"klein"}},
+      {"good", {"gut"}, true},
+      {"fast", {"schnell"}, true},
+      {"old", {"alt"}},
+      {"new", {"neu"}},
+      {"and", {"und"}, true},
+      {"or", {"oder"}},
+      {"with", {"mit"}},
+      {"not", {"nicht"}},
+      {"today", {"heute"}},
+      {"away", {"weg", "fort"}},
+  };
+  return words;
+}
+
+// The entry's lines in UTF-8, those of split entries one after another.
+std::vector<std::string> EntryTexts(const DingDirection& d, const std::string& headword) {
+  std::vector<std::string> lines;
+  for (const DictionaryEntry& e : d.entries) {
+    if (e.headword != headword) continue;
+    for (const EntryLine& l : e.lines) lines.push_back(l.separator ? "" : Cp1252ToUtf8(l.text));
+  }
+  return lines;
+}
+
+bool IsWordByte(unsigned char c) {
+  return std::isalnum(c) != 0 || c >= 0x80;  // UTF-8 letters are bytes from 0x80 up
+}
+
+// Whether `word` occurs in `text` with no letter on either side.
+bool HoldsWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != std::string_view::npos;
+       at = text.find(word, at + 1)) {
+    const bool start = at == 0 || !IsWordByte(static_cast<unsigned char>(text[at - 1]));
+    const std::size_t end = at + word.size();
+    const bool finish = end == text.size() || !IsWordByte(static_cast<unsigned char>(text[end]));
+    if (start && finish) return true;
+  }
+  return false;
+}
+
+constexpr const char* kDingPath = "/usr/share/trans/de-en";
+
+// The lines of the Ding list that hold one of `words`: every line that gives the words a
+// group, so their entries compile exactly as from the whole list.
+std::string LinesHolding(const std::string& source, const std::vector<Everyday>& words) {
+  std::string out;
+  std::istringstream in(source);
+  std::string line;
+  while (std::getline(in, line)) {
+    for (const Everyday& w : words) {
+      if (HoldsWord(line, w.word)) {
+        out += line;
+        out += '\n';
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+class EverydayWordsTest : public testing::TestWithParam<int> {};
+
+TEST_P(EverydayWordsTest, FirstLineHoldsTheEverydayTranslation) {
+  std::ifstream file(kDingPath, std::ios::binary);
+  if (!file) {
+    GTEST_SKIP() << kDingPath << " is not installed (Debian package trans-de-en)";
+  }
+  const std::string source{std::istreambuf_iterator<char>(file), {}};
+  const int side = GetParam();
+  const std::vector<Everyday>& words = side == kGermanSide ? GermanWords() : EnglishWords();
+  const DingDirection d = CompileDing(LinesHolding(source, words), "de-en", side);
+  int passed = 0;
+  for (const Everyday& w : words) {
+    SCOPED_TRACE(w.word);
+    const std::vector<std::string> lines = EntryTexts(d, Utf8ToCp1252(w.word));
+    ASSERT_FALSE(lines.empty()) << w.word << " has no entry";
+    bool opens = false;
+    bool anywhere = false;
+    for (const char* t : w.translations) {
+      opens |= HoldsWord(lines.front(), t);
+      for (const std::string& l : lines) anywhere |= HoldsWord(l, t);
+    }
+    if (w.later) {
+      EXPECT_TRUE(anywhere) << w.word << " lost its everyday translation";
+    } else {
+      EXPECT_TRUE(opens) << w.word << " opens with: " << lines.front();
+    }
+    passed += opens ? 1 : 0;
+  }
+  std::cout << passed << " of " << words.size() << " everyday words open with their translation\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, EverydayWordsTest, testing::Values(kGermanSide, kEnglishSide),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param == kGermanSide ? "German" : "English";
+                         });
+
+}  // namespace
+}  // namespace zelvora::compiler

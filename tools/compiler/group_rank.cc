@@ -1,0 +1,93 @@
+#include "compiler/group_rank.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "compiler/term.h"
+
+namespace zelvora::compiler {
+
+namespace {
+
+// Labels that say where a word is used, not what it means; they narrow no sense. All
+// Windows-1252, as the lines are.
+constexpr std::array<std::string_view, 22> kRegionLabels = {
+    "[Br.]",
+    "[Am.]",
+    "[eAm.]",
+    "[Austr.]",
+    "[NZ]",
+    "[Can.]",
+    "[Sc.]",
+    "[Ir.]",
+    "[Ind.]",
+    "[\xD6s.]",
+    "[Schw.]",
+    "[Dt.]",
+    "[Bayr.]",
+    "[BW]",
+    "[Lux.]",
+    "[S\xFC"
+    "ddt.]",
+    "[Norddt.]",
+    "[Mitteldt.]",
+    "[Westdt.]",
+    "[Ostdt.]",
+    "[Mittelwestdt.]",
+    "[Mittelostdt.]",
+};
+
+bool IsRegion(std::string_view label) {
+  return std::find(kRegionLabels.begin(), kRegionLabels.end(), label) != kRegionLabels.end();
+}
+
+bool TermIsNarrowed(std::string_view term) {
+  // Most terms have no brackets at all; they are told apart without taking them apart.
+  if (term.find_first_of("[(") == std::string_view::npos) return false;
+  const std::vector<TermPiece> pieces = SplitTerm(term);
+  bool words_seen = false;
+  bool comment_after_words = false;
+  for (const TermPiece& piece : pieces) {
+    switch (piece.kind) {
+      case PieceKind::kDomain:
+        if (!IsRegion(piece.text)) return true;
+        break;
+      case PieceKind::kText:
+        if (!TrimSpaces(piece.text).empty()) {
+          words_seen = true;
+          comment_after_words = false;  // a comment between words is part of the word
+        }
+        break;
+      case PieceKind::kComment:
+        if (words_seen) comment_after_words = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return comment_after_words;
+}
+
+}  // namespace
+
+std::uint8_t GroupRank(const GroupTraits& traits) {
+  if (traits.see_also) return 6;
+  // A line that holds only a word with its plural or its forms says little; one with
+  // inflected forms and many phrases is the word's central entry, whatever its label.
+  if (traits.main_word && traits.examples) return traits.narrowed ? 1 : 0;
+  if (traits.main_word) return traits.narrowed ? 3 : 2;
+  return traits.narrowed ? 5 : 4;
+}
+
+bool SenseIsNarrowed(const DingLine& line, std::size_t k) {
+  for (const std::vector<Sense>& side : line.sides) {
+    if (k >= side.size()) continue;
+    for (std::string_view term : side[k]) {
+      if (TermIsNarrowed(term)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zelvora::compiler
