@@ -62,6 +62,54 @@ TEST(BareHeadwordTest, RemovesAnnotationsKeepsTheWordAsWritten) {
   }
 }
 
+TEST(BareHeadwordTest, QuotationMarksLeaveTheHeadwordAndStayInItsText) {
+  // Windows-1252, as the compiler sees the UTF-8 source: 0x84 „, 0x93 “, 0x94 ”.
+  struct Case {
+    std::string_view term, headword;
+  };
+  const Case cases[] = {
+      {"\"All my little ducklings\"", "All my little ducklings"},
+      {"\x84"
+       "Betriebsfahrt\x93 (Anzeige am Bus)",
+       "Betriebsfahrt"},
+      {"\x93"
+       "Fasten seat belts\x94 {n}",
+       "Fasten seat belts"},
+      {"\" Hallo \"", "Hallo"},
+      // Quoted parts go too, when the marks pair up.
+      {"\"Yes\", he said, \"no\"", "Yes, he said, no"},
+      {"\x84"
+       "Wo gehst du hin?\x93 \x96 \x84Weg!\x93",
+       "Wo gehst du hin? \x96 Weg!"},
+      {"\"on\"-switch", "on-switch"},
+      // A single quotation that opens the term goes; apostrophes stay.
+      {"'A Doll's House'", "A Doll's House"},
+      {"\x91"
+       "Aeneid\x92",
+       "Aeneid"},
+      {"rock 'n' roll", "rock 'n' roll"},
+      {"'tis", "'tis"},
+      {"'All rise', intoned the usher.", "All rise, intoned the usher."},
+      // Around the whole term, a stray mark inside stays.
+      {"\"Tannh\xE4user and the Singers\x93 Contest\"",
+       "Tannh\xE4user and the Singers\x93 Contest"},
+      // Marks that do not pair up, or enclose nothing, stay.
+      {"12\"", "12\""},
+      {"\"\"", "\"\""},
+      {"\x93"
+       "a\x84",
+       "\x93"
+       "a\x84"},
+      {"\"a\" b \"c", "\"a\" b \"c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    const AnalysedTerm t = AnalyseTerm(c.term);
+    EXPECT_EQ(t.headword, c.headword);
+    EXPECT_NE(t.rendered.find_first_of("\"'\x84\x91\x92\x93\x94"), std::string::npos) << t.rendered;
+  }
+}
+
 TEST(GrammarLabelTextTest, LabelsWithATokenBecomeIt) {
   struct Case {
     std::string_view content;
