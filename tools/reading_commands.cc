@@ -78,8 +78,8 @@ int RunFind(const Arguments& args, std::ostream& out) {
   ExpectArguments(args, 2, "find");
   FileReader file(args[0]);
   ExpectInRange(0, static_cast<std::int64_t>(file.ReadCount()) - 1, "a search");
-  const std::string key = NormalizeKey(Utf8ToCp1252(args[1], kUnmatchable));
-  const std::int32_t index = FindHeadword(file.reader, key, kEnglishGerman);
+  const std::string text = Utf8ToCp1252(args[1], kUnmatchable);
+  const std::int32_t index = FindHeadword(file.reader, NormalizeKey(text), kEnglishGerman, text);
   file.reader.OpenDictionary(kEnglishGerman);
   const std::string headword = file.reader.ReadHeadword(index);
   file.reader.CloseDictionary();

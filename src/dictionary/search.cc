@@ -1,5 +1,8 @@
 #include "dictionary/search.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "dictionary/dictionary_reader.h"
 
 namespace zelvora {
@@ -48,15 +51,57 @@ int SearchProbeLimit(std::int32_t word_count) {
   return k;
 }
 
-std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int direction) {
+namespace {
+
+// Abandons the file when an error leaves the search before its close.
+struct CloseOnError {
+  DictionaryReader& r;
+  ~CloseOnError() { r.AbandonDictionary(); }
+};
+
+}  // namespace
+
+std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
+                               std::string_view text, std::int32_t index,
+                               std::string_view headword_at_index, std::int32_t word_count) {
+  if (text.empty()) return -1;  // no headword is empty
+  // Backwards first: an earlier entry of the text comes first in file order.
+  std::int32_t first = -1;
+  const std::int32_t low = std::max<std::int32_t>(0, index - kExactTextReach);
+  for (std::int32_t i = index - 1; i >= low; --i) {
+    const std::string h = reader.ReadHeadword(i);
+    if (NormalizeKey(h) != key) break;
+    if (h == text) first = i;
+  }
+  if (first >= 0) return first;
+  if (headword_at_index == text) return index;
+  const std::int32_t high = static_cast<std::int32_t>(
+      std::min<std::int64_t>(word_count - 1, std::int64_t{index} + kExactTextReach));
+  for (std::int32_t i = index + 1; i <= high; ++i) {
+    const std::string h = reader.ReadHeadword(i);
+    if (NormalizeKey(h) != key) break;
+    if (h == text) return i;
+  }
+  return -1;
+}
+
+std::int32_t FindExactTextNear(DictionaryReader& reader, int direction, std::string_view text,
+                               std::int32_t index, std::string_view headword) {
+  CloseOnError guard{reader};
+  reader.OpenDictionary(direction);
+  const std::int32_t found = ExactTextInKeyRun(reader, NormalizeKey(text), text, index, headword,
+                                               reader.WordCount(direction));
+  reader.CloseDictionary();
+  return found;
+}
+
+std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int direction,
+                          std::string_view typed_text) {
   const std::int64_t word_count = reader.WordCount(direction);
   const int probes = SearchProbeLimit(reader.WordCount(direction));
   const std::int64_t top = (std::int64_t{1} << probes) - 1;  // 32767 for small files
 
-  struct CloseOnError {
-    DictionaryReader& r;
-    ~CloseOnError() { r.AbandonDictionary(); }
-  } guard{reader};
+  CloseOnError guard{reader};
 
   reader.OpenDictionary(direction);
   if (word_count < 1) {  // nothing to land on; the open still reports a missing file
@@ -66,28 +111,45 @@ std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int di
   std::int64_t step = std::int64_t{1} << (probes - 1);
   std::int64_t a = step;
   std::int64_t lowest_prefix = top;
+  std::string lowest_prefix_headword;
   std::int64_t p = 0;
   bool hit = false;
+  std::string headword;
   for (int i = 0; i < probes; ++i) {
     p = a > word_count ? word_count : a;
-    const std::string h = NormalizeKey(reader.ReadHeadword(static_cast<std::int32_t>(p - 1)));
+    headword = reader.ReadHeadword(static_cast<std::int32_t>(p - 1));
+    const std::string h = NormalizeKey(headword);
     if (h == key) {
       hit = true;
       break;
     }
     step /= 2;
-    if (KeyBeginsWith(h, key) && p < lowest_prefix) lowest_prefix = p;
+    if (KeyBeginsWith(h, key) && p < lowest_prefix) {
+      lowest_prefix = p;
+      lowest_prefix_headword = headword;
+    }
     if (std::string_view(h) > key) {
       a -= step;
     } else {
       a += step;
     }
   }
-  reader.CloseDictionary();
 
   std::int64_t result = p - 1;
-  if (!hit && lowest_prefix < top) result = lowest_prefix - 1;
+  if (!hit && lowest_prefix < top) {
+    result = lowest_prefix - 1;
+    headword = std::move(lowest_prefix_headword);
+  }
   if (result >= word_count) result = word_count - 1;
+  // `headword` is the result's (the probes never pass the last entry). When it has the typed
+  // key, a typed headword lands on itself among the entries of that key.
+  if (!typed_text.empty() && NormalizeKey(headword) == key) {
+    const std::int32_t exact =
+        ExactTextInKeyRun(reader, key, typed_text, static_cast<std::int32_t>(result), headword,
+                          static_cast<std::int32_t>(word_count));
+    if (exact >= 0) result = exact;
+  }
+  reader.CloseDictionary();
   return static_cast<std::int32_t>(result);
 }
 

@@ -22,8 +22,28 @@ inline bool KeyBeginsWith(std::string_view key, std::string_view prefix) {
 // 32,767 entries, else the smallest K with 2^K - 1 >= word_count.
 int SearchProbeLimit(std::int32_t word_count);
 
+// How many headwords the exact-text rule reads at most on each side of its entry.
+inline constexpr std::int32_t kExactTextReach = 16;
+
+// Among the consecutive entries whose key is `key` around entry `index` (whose headword is
+// `headword_at_index`), reading at most kExactTextReach headwords on each side: the first in
+// file order whose headword is byte for byte `text`; -1 when none is. Reads from the file the
+// caller opened with OpenDictionary; `word_count` bounds the indices.
+std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
+                               std::string_view text, std::int32_t index,
+                               std::string_view headword_at_index, std::int32_t word_count);
+
 // The entry index that typing leads to: an exact hit, else the first headword that begins with
-// `key`, else a neighbour of where `key` would sort. Opens the direction's file once.
-std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int direction);
+// `key`, else a neighbour of where `key` would sort. When the entry found has the key and
+// `typed_text` (the text whose key `key` is) is the headword of another entry of the same
+// key nearby, that entry (ExactTextInKeyRun). Opens the direction's file once.
+std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int direction,
+                          std::string_view typed_text = {});
+
+// Edit1Change's mend where the typed key equals the selected row's: the entry that
+// ExactTextInKeyRun gives around entry `index` (headword `headword`), or -1. Opens the file
+// once.
+std::int32_t FindExactTextNear(DictionaryReader& reader, int direction, std::string_view text,
+                               std::int32_t index, std::string_view headword);
 
 }  // namespace zelvora

@@ -116,8 +116,9 @@ ReplayResult RunReplayCommand(MainForm& form, std::string_view raw_line) {
 
   if (command == "type") {
     // The text is everything after "type " as written, inner and trailing spaces included.
+    // A line of "type " and spaces types the spaces.
     const std::size_t at = line.find("type") + 5;
-    if (at > line.size() || arg.empty()) throw ReplayScriptError("no text in: " + whole);
+    if (at > line.size() || at == line.size()) throw ReplayScriptError("no text in: " + whole);
     TypeText(form, Utf8ToCp1252(line.substr(at)));
   } else if (command == "key") {
     const int key = KeyCode(arg);

@@ -3,7 +3,8 @@
 // begin with "@" set up the case instead of being run:
 //   @dict e_g|g_e COUNT       generated entries: "e"/"g" and the index in four letters
 //                             ("eaaaa", "eaaab", ...), each with the one line "e<index>"
-//   @words e_g|g_e W1 W2 ...  entries with these headwords, each with the line "<W> line"
+//   @words e_g|g_e W1 W2 ...  entries with these headwords, each with the line "<W> line"; a
+//                             "~" in a word stands for a space ("to~go")
 //   @settings-path PATH       the settings file given to the driver (default zelvora.ini)
 //   @settings LINE            a line of the settings file as it is before the run
 //   @file PATH                an empty regular file
@@ -99,7 +100,10 @@ Scenario SetUpScenario(const std::string& source, const TempDir& dir) {
         }
       } else {
         std::vector<std::string> headwords;
-        for (std::string w; args >> w;) headwords.push_back(Utf8ToCp1252(w));
+        for (std::string w; args >> w;) {
+          std::replace(w.begin(), w.end(), '~', ' ');
+          headwords.push_back(Utf8ToCp1252(w));
+        }
         entries = testing::EntriesFor(headwords);
       }
       WriteDictionary(dir.File(name + ".lib"), entries);

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "browser/form/main_form.h"
 #include "browser/controls/virtual_keys.h"
+#include "browser/form/main_form.h"
 #include "dictionary/search.h"
 
 namespace zelvora {
@@ -77,8 +77,22 @@ void MainForm::UpdateView() {
 void MainForm::Edit1Change() {
   const std::string typed = NormalizeKey(Edit1.Text());
   const std::string selected = NormalizeKey(ListBox1.SelectedText());
-  if (typed == selected) return;
-  state_.CurrentIndex = FindHeadword(reader_, typed, state_.CurrentDirection);
+  if (typed == selected) {
+    // The same key, but the row shows another spelling of it ("Bär" for "bar"): a headword
+    // that is the typed text, among the row's neighbours of that key, becomes current. When a
+    // handler writes the row's headword into the box the texts are equal and nothing happens.
+    const std::string_view row_text = ListBox1.SelectedText();
+    if (ListBox1.ItemIndex() < 0 || row_text == Edit1.Text()) return;
+    const std::int32_t row_entry =
+        ListBox1.ItemIndex() + state_.WindowTop.at(state_.CurrentDirection);
+    const std::int32_t exact = FindExactTextNear(reader_, state_.CurrentDirection, Edit1.Text(),
+                                                 row_entry, std::string(row_text));
+    if (exact < 0 || exact == row_entry) return;
+    state_.CurrentIndex = exact;
+    UpdateView();
+    return;
+  }
+  state_.CurrentIndex = FindHeadword(reader_, typed, state_.CurrentDirection, Edit1.Text());
   UpdateView();
 }
 
