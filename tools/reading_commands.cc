@@ -35,7 +35,7 @@ std::int64_t ParseNumber(const std::string& text, const char* name) {
 
 // A reader whose one direction is the given file (a path, resolved like a bare name).
 struct FileReader {
-  explicit FileReader(const std::string& path) {
+  explicit FileReader(const std::string& path) : path(path) {
     reader.SetFileName(kEnglishGerman, path);
     reader.SetFileName(kGermanEnglish, path);
   }
@@ -43,6 +43,13 @@ struct FileReader {
     reader.ReadWordCounts();
     return reader.WordCount(kEnglishGerman);
   }
+  // The count of a file that is read from: one of 0 or below is the file's problem.
+  std::int32_t ReadEntryCount() {
+    const std::int32_t count = ReadCount();
+    if (count <= 0) throw DamagedFileError(path + " has no entries");
+    return count;
+  }
+  std::string path;
   DictionaryReader reader;
 };
 
@@ -67,7 +74,7 @@ int RunList(const Arguments& args, std::ostream& out) {
   ExpectArguments(args, 2, "list");
   const std::int64_t top = ParseNumber(args[1], "TOP");
   FileReader file(args[0]);
-  ExpectInRange(top, static_cast<std::int64_t>(file.ReadCount()) - kListRows, "TOP");
+  ExpectInRange(top, static_cast<std::int64_t>(file.ReadEntryCount()) - kListRows, "TOP");
   file.reader.ReadHeadwordWindow(
       kEnglishGerman, static_cast<std::int32_t>(top),
       [&](std::string_view headword) { out << Cp1252ToUtf8(headword) << '\n'; });
@@ -77,7 +84,7 @@ int RunList(const Arguments& args, std::ostream& out) {
 int RunFind(const Arguments& args, std::ostream& out) {
   ExpectArguments(args, 2, "find");
   FileReader file(args[0]);
-  ExpectInRange(0, static_cast<std::int64_t>(file.ReadCount()) - 1, "a search");
+  ExpectInRange(0, static_cast<std::int64_t>(file.ReadEntryCount()) - 1, "a search");
   const std::string text = Utf8ToCp1252(args[1], kUnmatchable);
   const std::int32_t index = FindHeadword(file.reader, NormalizeKey(text), kEnglishGerman, text);
   file.reader.OpenDictionary(kEnglishGerman);
@@ -91,7 +98,7 @@ int RunShow(const Arguments& args, std::ostream& out) {
   ExpectArguments(args, 2, "show");
   const std::int64_t index = ParseNumber(args[1], "INDEX");
   FileReader file(args[0]);
-  ExpectInRange(index, static_cast<std::int64_t>(file.ReadCount()) - 1, "INDEX");
+  ExpectInRange(index, static_cast<std::int64_t>(file.ReadEntryCount()) - 1, "INDEX");
   file.reader.ReadEntryLines(kEnglishGerman, static_cast<std::int32_t>(index),
                              [&](std::string_view line) { out << Cp1252ToUtf8(line) << '\n'; });
   return 0;

@@ -4,12 +4,20 @@
 #pragma once
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zelvora::tool {
 
 using Arguments = std::vector<std::string>;
+
+// A dictionary file that cannot be read from as it is ("FILE has no entries"): exit status 1,
+// no usage.
+class DamagedFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 int RunCount(const Arguments& args, std::ostream& out);
 int RunList(const Arguments& args, std::ostream& out);

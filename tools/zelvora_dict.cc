@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/io_error.h"
 #include "dictionary/text_encoding.h"
+#include "person_commands.h"
 #include "reading_commands.h"
 #include "usage.h"
 
@@ -24,6 +25,9 @@ int Run(const std::string& command, const zelvora::tool::Arguments& args) {
   if (command == "show") return RunShow(args, std::cout);
   if (command == "check") return RunCheck(args, std::cout, std::cerr);
   if (command == "build") return RunBuild(args, std::cout);
+  if (command == "lookup") return RunLookup(args, std::cout);
+  if (command == "grep") return RunGrep(args, std::cout);
+  if (command == "suggest") return RunSuggest(args, std::cout);
   throw UsageError("unknown command \"" + command + "\"");
 }
 
