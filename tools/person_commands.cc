@@ -4,22 +4,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "data_folders.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
 #include "entry_stream.h"
 #include "usage.h"
 
-#ifndef ZELVORA_INSTALLED_DATA_DIR
-#define ZELVORA_INSTALLED_DATA_DIR "/usr/local/share/zelvora"
-#endif
-
 namespace zelvora::tool {
 
 namespace {
 
-// Where the Debian package compiles the dictionaries.
-constexpr const char* kPackageDataDir = "/var/lib/zelvora";
 constexpr int kMaxSuggestions = 10;
 constexpr int kMaxSuggestDistance = 2;
 
@@ -33,7 +28,7 @@ struct PersonArguments {
 // package's folder and the installed data folder that holds the file.
 std::string DictionaryPath(const std::string& dir, const char* name) {
   if (!dir.empty()) return (std::filesystem::path(dir) / name).string();
-  for (const char* folder : {".", kPackageDataDir, ZELVORA_INSTALLED_DATA_DIR}) {
+  for (const char* folder : {".", kPackageDataDir, kInstalledDataDir}) {
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return folder == std::string(".") ? name : path.string();

@@ -1,4 +1,5 @@
 #include "usage.h"
+#include "data_folders.h"
 
 namespace zelvora::tool {
 
@@ -8,6 +9,9 @@ const std::string_view kUsage =
     "       zelvora-dict find FILE TEXT\n"
     "       zelvora-dict show FILE INDEX\n"
     "       zelvora-dict check FILE\n"
+    "       zelvora-dict lookup [--dir DIR] (--de|--en) WORD\n"
+    "       zelvora-dict grep [--dir DIR] (--de|--en) [-i] TEXT\n"
+    "       zelvora-dict suggest [--dir DIR] (--de|--en) WORD\n"
     "       zelvora-dict build --from ding SOURCE --out-dir DIR\n"
     "       zelvora-dict build --from tsv SOURCE -o FILE\n"
     "       zelvora-dict --help\n";
@@ -26,6 +30,21 @@ const std::string_view kHelp =
     "                     the file, entry sizes, end bytes, non-empty headwords and texts,\n"
     "                     key order. Prints \"ok: N entries\" or the first problem with its\n"
     "                     entry index.\n"
+    "\n"
+    "Looking words up (--de: German words, g_e.lib; --en: English words, e_g.lib):\n"
+    "  lookup [--dir DIR] (--de|--en) WORD\n"
+    "                     the headword where the viewer lands for WORD and its translation\n"
+    "                     lines, indented; when the headword is not WORD a first line says\n"
+    "                     \"no entry for WORD; nearest: HEADWORD\"\n"
+    "  grep [--dir DIR] (--de|--en) [-i] TEXT\n"
+    "                     every translation line that holds TEXT, as HEADWORD<TAB>LINE in\n"
+    "                     file order; -i ignores letter case\n"
+    "  suggest [--dir DIR] (--de|--en) WORD\n"
+    "                     up to 10 headwords whose search key is at most 2 edits from WORD's\n"
+    "                     (a swap of two letters is one edit), closest first\n"
+    "  Without --dir the dictionary is read from the current folder, else /var/lib/zelvora,\n"
+    "  else the installed data folder (" ZELVORA_INSTALLED_DATA_DIR
+    ").\n"
     "\n"
     "Building (nothing is written when the source has an error):\n"
     "  build --from ding SOURCE --out-dir DIR\n"
@@ -46,6 +65,7 @@ const std::string_view kHelp =
     "  A dictionary needs at least 12 entries.\n"
     "\n"
     "Exit status: 0 on success, 1 on an I/O error (its message and a full stop on standard\n"
-    "error), a source error or a failed check, 2 on a usage error.\n";
+    "error), a file without entries (\"FILE has no entries\"), a source error or a failed\n"
+    "check, 2 on a usage error.\n";
 
 }  // namespace zelvora::tool

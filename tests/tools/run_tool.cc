@@ -14,6 +14,10 @@ extern char** environ;
 namespace zelvora::testing {
 
 ToolRun RunTool(const std::vector<std::string>& args) {
+  return RunToolIn("", args);
+}
+
+ToolRun RunToolIn(const std::string& folder, const std::vector<std::string>& args) {
   TempDir dir;
   const std::string out_path = dir.File("out");
   const std::string err_path = dir.File("err");
@@ -24,6 +28,7 @@ ToolRun RunTool(const std::vector<std::string>& args) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::vector<std::string> argv_strings = {ZELVORA_DICT_TOOL};
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
   std::vector<char*> argv;

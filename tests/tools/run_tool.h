@@ -15,4 +15,7 @@ struct ToolRun {
 // Runs zelvora-dict with `args` (no shell involved), standard input empty.
 ToolRun RunTool(const std::vector<std::string>& args);
 
+// The same with `folder` as the current folder.
+ToolRun RunToolIn(const std::string& folder, const std::vector<std::string>& args);
+
 }  // namespace zelvora::testing

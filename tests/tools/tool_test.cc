@@ -137,7 +137,9 @@ TEST_F(ToolTest, HelpDocumentsEveryCommandAndTheGlossaryFormat) {
   for (const char* needle :
        {"count FILE", "list FILE TOP", "find FILE TEXT", "show FILE INDEX", "check FILE",
         "build --from ding SOURCE --out-dir DIR", "build --from tsv SOURCE -o FILE",
-        "headword<TAB>line<TAB>line", "exactly ---", "Exit status"}) {
+        "headword<TAB>line<TAB>line", "exactly ---", "Exit status",
+        "lookup [--dir DIR] (--de|--en) WORD", "grep [--dir DIR] (--de|--en) [-i] TEXT",
+        "suggest [--dir DIR] (--de|--en) WORD", "/var/lib/zelvora", "has no entries"}) {
     EXPECT_NE(run.out.find(needle), std::string::npos) << needle;
   }
 }
