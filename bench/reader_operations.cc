@@ -60,6 +60,13 @@ std::vector<Operation> ReaderOperations(const BenchDictionary& d) {
                    [reader, dir, key] { FindHeadword(*reader, key, dir); }, nullptr,
                    [reader] { return reader->headword_reads(); }});
   }
+  // The key typed as text, as the search box hands it over: a hit reads the neighbours of
+  // equal key for a headword that is the text.
+  ops.push_back({"FindHeadword (typed text)",
+                 "open, at most 15 probes (one more per doubling above 32,767 entries), the "
+                 "neighbours of equal key (at most 16 each side), close",
+                 [reader, dir, key = keys.long_key] { FindHeadword(*reader, key, dir, key); },
+                 nullptr, [reader] { return reader->headword_reads(); }});
   return ops;
 }
 

@@ -61,7 +61,7 @@ struct CloseOnError {
 
 }  // namespace
 
-std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
+std::int32_t ExactTextInKeyRun(const HeadwordAt& headword_at, std::string_view key,
                                std::string_view text, std::int32_t index,
                                std::string_view headword_at_index, std::int32_t word_count) {
   if (text.empty()) return -1;  // no headword is empty
@@ -69,7 +69,7 @@ std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
   std::int32_t first = -1;
   const std::int32_t low = std::max<std::int32_t>(0, index - kExactTextReach);
   for (std::int32_t i = index - 1; i >= low; --i) {
-    const std::string h = reader.ReadHeadword(i);
+    const std::string h = headword_at(i);
     if (NormalizeKey(h) != key) break;
     if (h == text) first = i;
   }
@@ -78,7 +78,7 @@ std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
   const std::int32_t high = static_cast<std::int32_t>(
       std::min<std::int64_t>(word_count - 1, std::int64_t{index} + kExactTextReach));
   for (std::int32_t i = index + 1; i <= high; ++i) {
-    const std::string h = reader.ReadHeadword(i);
+    const std::string h = headword_at(i);
     if (NormalizeKey(h) != key) break;
     if (h == text) return i;
   }
@@ -86,12 +86,24 @@ std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
 }
 
 std::int32_t FindExactTextNear(DictionaryReader& reader, int direction, std::string_view text,
-                               std::int32_t index, std::string_view headword) {
+                               std::int32_t index, std::string_view headword,
+                               std::int32_t listed_top, const std::vector<std::string>& listed) {
   CloseOnError guard{reader};
-  reader.OpenDictionary(direction);
-  const std::int32_t found = ExactTextInKeyRun(reader, NormalizeKey(text), text, index, headword,
-                                               reader.WordCount(direction));
-  reader.CloseDictionary();
+  bool opened = false;
+  const HeadwordAt headword_at = [&](std::int32_t i) {
+    const std::int64_t row = std::int64_t{i} - listed_top;
+    if (row >= 0 && row < static_cast<std::int64_t>(listed.size())) {
+      return listed[static_cast<std::size_t>(row)];
+    }
+    if (!opened) {
+      reader.OpenDictionary(direction);
+      opened = true;
+    }
+    return reader.ReadHeadword(i);
+  };
+  const std::int32_t found = ExactTextInKeyRun(headword_at, NormalizeKey(text), text, index,
+                                               headword, reader.WordCount(direction));
+  if (opened) reader.CloseDictionary();
   return found;
 }
 
@@ -144,8 +156,9 @@ std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int di
   // `headword` is the result's (the probes never pass the last entry). When it has the typed
   // key, a typed headword lands on itself among the entries of that key.
   if (!typed_text.empty() && NormalizeKey(headword) == key) {
+    const HeadwordAt read = [&reader](std::int32_t i) { return reader.ReadHeadword(i); };
     const std::int32_t exact =
-        ExactTextInKeyRun(reader, key, typed_text, static_cast<std::int32_t>(result), headword,
+        ExactTextInKeyRun(read, key, typed_text, static_cast<std::int32_t>(result), headword,
                           static_cast<std::int32_t>(word_count));
     if (exact >= 0) result = exact;
   }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvora {
 
@@ -25,11 +27,14 @@ int SearchProbeLimit(std::int32_t word_count);
 // How many headwords the exact-text rule reads at most on each side of its entry.
 inline constexpr std::int32_t kExactTextReach = 16;
 
+// The headword of an entry, by index.
+using HeadwordAt = std::function<std::string(std::int32_t)>;
+
 // Among the consecutive entries whose key is `key` around entry `index` (whose headword is
-// `headword_at_index`), reading at most kExactTextReach headwords on each side: the first in
-// file order whose headword is byte for byte `text`; -1 when none is. Reads from the file the
-// caller opened with OpenDictionary; `word_count` bounds the indices.
-std::int32_t ExactTextInKeyRun(DictionaryReader& reader, std::string_view key,
+// `headword_at_index`), reading at most kExactTextReach headwords on each side through
+// `headword_at`: the first in file order whose headword is byte for byte `text`; -1 when none
+// is. `word_count` bounds the indices.
+std::int32_t ExactTextInKeyRun(const HeadwordAt& headword_at, std::string_view key,
                                std::string_view text, std::int32_t index,
                                std::string_view headword_at_index, std::int32_t word_count);
 
@@ -41,9 +46,11 @@ std::int32_t FindHeadword(DictionaryReader& reader, std::string_view key, int di
                           std::string_view typed_text = {});
 
 // Edit1Change's mend where the typed key equals the selected row's: the entry that
-// ExactTextInKeyRun gives around entry `index` (headword `headword`), or -1. Opens the file
-// once.
+// ExactTextInKeyRun gives around entry `index` (headword `headword`), or -1. The headwords
+// of entries `listed_top` on that are in `listed` are taken from there; the file is opened,
+// once, only for a headword beyond them.
 std::int32_t FindExactTextNear(DictionaryReader& reader, int direction, std::string_view text,
-                               std::int32_t index, std::string_view headword);
+                               std::int32_t index, std::string_view headword,
+                               std::int32_t listed_top, const std::vector<std::string>& listed);
 
 }  // namespace zelvora

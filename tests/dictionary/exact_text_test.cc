@@ -97,21 +97,37 @@ TEST_F(ExactTextTest, TheRunIsReadAtMostSixteenHeadwordsEachSide) {
       {IndexOf("weg"), "wegen", -1},               // another key is not in the run
   };
   reader_.OpenDictionary(kEnglishGerman);
+  const HeadwordAt read = [this](std::int32_t i) { return reader_.ReadHeadword(i); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " around " + std::to_string(c.around));
-    EXPECT_EQ(ExactTextInKeyRun(reader_, NormalizeKey(c.text), c.text, c.around,
-                                stored_.at(c.around), reader_.WordCount(kEnglishGerman)),
+    EXPECT_EQ(ExactTextInKeyRun(read, NormalizeKey(c.text), c.text, c.around, stored_.at(c.around),
+                                reader_.WordCount(kEnglishGerman)),
               c.found);
   }
   reader_.CloseDictionary();
-  EXPECT_EQ(FindExactTextNear(reader_, kEnglishGerman, "bar", IndexOf("B\xE4r"), "B\xE4r"),
+  const std::vector<std::string> none;
+  EXPECT_EQ(FindExactTextNear(reader_, kEnglishGerman, "bar", IndexOf("B\xE4r"), "B\xE4r", 0, none),
             IndexOf("bar"));
 }
 
-TEST_F(ExactTextTest, AFileThatCannotBeReadRaisesAsForAProbe) {
+TEST_F(ExactTextTest, ListedHeadwordsSpareTheFileUntilTheRunLeavesThem) {
+  // Twelve listed rows from "arger" on; the file itself is gone.
+  const std::int32_t top = IndexOf("arger");
+  const std::vector<std::string> listed(stored_.begin() + top, stored_.begin() + top + 12);
   reader_.SetFileName(kEnglishGerman, dir_.File("missing.lib"));
-  EXPECT_IO_ERROR(FindExactTextNear(reader_, kEnglishGerman, "bar", 4, "B\xE4r"), 2,
-                  "File not found");
+  // "bar" next to "Bär", both listed, and a key whose run ends inside the list: no file read.
+  EXPECT_EQ(
+      FindExactTextNear(reader_, kEnglishGerman, "bar", IndexOf("B\xE4r"), "B\xE4r", top, listed),
+      IndexOf("bar"));
+  EXPECT_EQ(FindExactTextNear(reader_, kEnglishGerman, "B\xC4R", IndexOf("B\xE4r"), "B\xE4r", top,
+                              listed),
+            -1);
+  // The run of "run" goes on past the list's last row: the next entry is read, and the file
+  // cannot be opened, which is raised as for a probe.
+  ASSERT_EQ(NormalizeKey(listed.back()), "run");
+  EXPECT_IO_ERROR(
+      FindExactTextNear(reader_, kEnglishGerman, "Run", top + 10, listed[10], top, listed), 2,
+      "File not found");
 }
 
 }  // namespace

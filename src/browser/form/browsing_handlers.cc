@@ -83,10 +83,13 @@ void MainForm::Edit1Change() {
     // handler writes the row's headword into the box the texts are equal and nothing happens.
     const std::string_view row_text = ListBox1.SelectedText();
     if (ListBox1.ItemIndex() < 0 || row_text == Edit1.Text()) return;
-    const std::int32_t row_entry =
-        ListBox1.ItemIndex() + state_.WindowTop.at(state_.CurrentDirection);
-    const std::int32_t exact = FindExactTextNear(reader_, state_.CurrentDirection, Edit1.Text(),
-                                                 row_entry, std::string(row_text));
+    // The listed rows are the neighbours' headwords as the file holds them; the file is read
+    // only for a run of the key that goes beyond the list.
+    const std::int32_t top = state_.WindowTop.at(state_.CurrentDirection);
+    const std::int32_t row_entry = ListBox1.ItemIndex() + top;
+    const std::int32_t exact =
+        FindExactTextNear(reader_, state_.CurrentDirection, Edit1.Text(), row_entry,
+                          std::string(row_text), top, ListBox1.Items());
     if (exact < 0 || exact == row_entry) return;
     state_.CurrentIndex = exact;
     UpdateView();
