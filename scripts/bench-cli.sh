@@ -36,14 +36,14 @@ cat "$data/e_g.lib" "$data/g_e.lib" > /dev/null
 
 measure "zelvora-dict lookup --de Haus" 21 "$tool" lookup --dir "$data" --de Haus
 measure "zelvora-dict lookup --en 'to go'" 21 "$tool" lookup --dir "$data" --en "to go"
-measure "zelvora-dict lookup --de Schmeterling (no entry; nearest)" 21 \
-  "$tool" lookup --dir "$data" --de Schmeterling
+# No entry: the nearest headword is printed after a line saying so.
+measure "zelvora-dict lookup --de Schmeterling" 21 "$tool" lookup --dir "$data" --de Schmeterling
 measure "zelvora-dict grep --en house" 7 "$tool" grep --dir "$data" --en house
 measure "zelvora-dict grep --de -i haus" 7 "$tool" grep --dir "$data" --de -i haus
 measure "zelvora-dict suggest --de Schmeterling" 7 "$tool" suggest --dir "$data" --de Schmeterling
 measure "zelvora-dict suggest --en recieve" 7 "$tool" suggest --dir "$data" --en recieve
 if [[ -f $ding ]]; then
-  measure "grep house (Ding word list, peer)" 7 grep house "$ding"
-  measure "grep -i haus (Ding word list, peer)" 7 grep -i haus "$ding"
-  measure "grep -i -w -m 50 haus (Ding word list, peer)" 21 grep -i -w -m 50 haus "$ding"
+  measure "grep house over the Ding word list" 7 grep house "$ding"
+  measure "grep -i haus over the Ding word list" 7 grep -i haus "$ding"
+  measure "grep -i -w -m 50 haus over the Ding word list" 21 grep -i -w -m 50 haus "$ding"
 fi

@@ -7,6 +7,7 @@ compile_s=$2
 times=$out/times.tsv
 calls=$out/syscalls.tsv
 startup=$out/startup.tsv
+cli=$out/cli.tsv
 
 cat <<HEAD
 # Performance
@@ -72,6 +73,32 @@ if [[ -s $startup ]]; then
   awk -F'\t' '{ printf "| %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5 }' "$startup"
 else
   echo "The viewer or the X probe was not built: no start-up figures."
+fi
+echo
+
+echo "## Command line"
+echo
+if [[ -s $cli ]]; then
+  echo "Each run is a process of its own, started as a person at a terminal starts it, with the full"
+  echo "Ding dictionaries and a warm page cache; its output goes to a file. The peer's \`grep\` reads the"
+  echo "Ding word list in the same run. \`lookup\` opens the file a few times and reads a few blocks;"
+  echo "\`grep\` and \`suggest\` read a whole dictionary file entry by entry, with no index."
+  echo
+  echo "| Command | Median ms | All runs, ms |"
+  echo "|---|---:|---|"
+  awk -F'\t' '{ printf "| `%s` | %s | %s |\n", $1, $2, $3 }' "$cli"
+  echo
+  cli_worst() { awk -F'\t' -v p="$1" 'index($1, p) == 1 { if ($2 > m) m = $2 } END { print m + 0 }' "$cli"; }
+  lookup_ms=$(cli_worst "zelvora-dict lookup")
+  cli_grep_ms=$(cli_worst "zelvora-dict grep")
+  suggest_ms=$(cli_worst "zelvora-dict suggest")
+  echo "| Target | Measured (slowest case) | Verdict |"
+  echo "|---|---:|---|"
+  echo "| lookup: a few milliseconds per process (median < 10 ms) | $lookup_ms ms | $(awk -v v="$lookup_ms" 'BEGIN { print (v < 10 ? "met" : "**missed**") }') |"
+  echo "| grep: well under a second (median < 500 ms) | $cli_grep_ms ms | $(awk -v v="$cli_grep_ms" 'BEGIN { print (v < 500 ? "met" : "**missed**") }') |"
+  echo "| suggest: well under a second (median < 500 ms) | $suggest_ms ms | $(awk -v v="$suggest_ms" 'BEGIN { print (v < 500 ? "met" : "**missed**") }') |"
+else
+  echo "zelvora-dict or the Ding dictionaries were not there: no command-line figures."
 fi
 echo
 

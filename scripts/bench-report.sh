@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every measurement in one go and writes docs/performance.md: the per-call medians of the
 # benchmarks, the system calls per action under strace, the viewer's start-up under Xvfb, the
-# compile of the word list, the peer's grep, and a plot of cost against dictionary size.
+# compile of the word list, the peer's grep, zelvora-dict's lookup, grep and suggest beside grep
+# over the word list, and a plot of cost against dictionary size.
 # Usage: bench-report.sh BUILD_DIR DATA_DIR [DOC]   (make bench runs it)
 set -euo pipefail
 build=$(realpath "$1")
@@ -40,6 +41,13 @@ mkdir -p "$small"
 if [[ -x $build/src/bindings/qt/zelvora && -x $build/bench/zelvora_first_frame_probe ]]; then
   scripts/bench-startup.sh "$build/bench/zelvora_first_frame_probe" "$build/src/bindings/qt/zelvora" \
     "$out/startup.tsv" "small glossaries=$small" "full Ding dictionaries=$data" 2>/dev/null
+fi
+
+echo "== command line"
+: > "$out/cli.tsv"
+if [[ -f $data/e_g.lib && -f $data/g_e.lib ]]; then
+  scripts/bench-cli.sh "$build/tools/zelvora-dict" "$data" "$ding" "$out/cli.tsv"
+  cut -f1,2 "$out/cli.tsv"
 fi
 
 echo "== plot"
