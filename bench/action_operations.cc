@@ -107,8 +107,12 @@ std::vector<Operation> ActionOperations(const BenchDictionary& d) {
                    w->Type(flip ? first : second);
                  },
                  [w] { w->form.Edit1.SelectAll(); }});
-  // A space leaves the key as it is, so nothing is read.
-  ops.push_back({"Typed character, entry stays", "none", [w] { w->Type(' '); },
+  // A space leaves the key as it is, so no search runs. The text now differs from the
+  // row's headword, so the neighbours of equal key are looked at: those in the list from the
+  // list, the entry before the first row (where a landing puts the entry) from the file.
+  ops.push_back({"Typed character, entry stays",
+                 "no search; the neighbours of equal key beyond the list (one open)",
+                 [w] { w->Type(' '); },
                  [w] { w->form.Edit1.SetText(w->form.ListBox1.SelectedText()); }});
   // Down from a row inside the list moves the selection only; from the last row it moves the
   // list as well. The row is chosen by a click before the clock starts.

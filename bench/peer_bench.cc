@@ -20,14 +20,23 @@ namespace zelvora::bench {
 
 namespace {
 
-// Runs a program to its end with its output thrown away, as a peer's lookup would run it.
+// Where the peer's output goes. Not /dev/null: GNU grep notices it and stops at the first
+// match, which would time a lookup that reads almost nothing.
+std::string PeerOutputPath() {
+  return (std::filesystem::temp_directory_path() / "zelvora-bench-peer.out").string();
+}
+
+// Runs a program to its end with its output written to a scratch file, as a peer's lookup
+// would run it (the output is read, not shown).
 void RunQuietly(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const std::string out = PeerOutputPath();
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
