@@ -102,21 +102,25 @@ TEST(GroupOrderTest, RankFollowsRoleSizeAndNarrowing) {
 TEST(GroupOrderTest, NarrowedSensesAreToldFromTheTerms) {
   struct Case {
     std::string line;
+    int side;
     bool narrowed;
   };
   const Case cases[] = {
-      {"Hund {m} [min.] :: mine car", true},
-      {"Hund {m} :: dog", false},
+      {"Hund {m} [min.] :: mine car", kGermanSide, true},
+      {"Hund {m} [min.] :: mine car", kEnglishSide, true},  // labels stand on one side only
+      {"Hund {m} :: dog", kGermanSide, false},
       {"Stra\xDF"
        "e {f} (in der Stadt) :: street",
-       true},
-      {"(sich) freuen {vr} :: to be glad", false},  // a comment before the word is the word
-      {"lift {m} [Br.] :: lift [Am.]", false},
-      {"Lift {m} [\xD6s.] :: lift [coll.]", true},  // the label on the other side counts
+       kGermanSide, true},
+      // A comment narrows the words it follows, not their translation.
+      {"und {conj} (fragend) :: and", kEnglishSide, false},
+      {"(sich) freuen {vr} :: to be glad", kGermanSide, false},  // a comment before the word
+      {"lift {m} [Br.] :: lift [Am.]", kGermanSide, false},
+      {"Lift {m} [\xD6s.] :: lift [coll.]", kGermanSide, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(SenseIsNarrowed(ParseDingLine(c.line), 0), c.narrowed);
+    EXPECT_EQ(SenseIsNarrowed(ParseDingLine(c.line), 0, c.side), c.narrowed);
   }
 }
 

@@ -153,7 +153,7 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
     traits.main_word = is_main;
     traits.more_senses = more_senses;
     traits.examples = source.size() >= kSensesOfACentralEntry;
-    traits.narrowed = SenseIsNarrowed(line, o.at.front().first);
+    traits.narrowed = SenseIsNarrowed(line, o.at.front().first, from);
     traits.see_also = see_also;
     sink.BeginGroup(headword, GroupRank(traits));
     for (const auto& [k, j] : o.at) {

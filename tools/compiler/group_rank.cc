@@ -42,7 +42,9 @@ bool IsRegion(std::string_view label) {
   return std::find(kRegionLabels.begin(), kRegionLabels.end(), label) != kRegionLabels.end();
 }
 
-bool TermIsNarrowed(std::string_view term) {
+// Whether the term carries a subject-field label, or, when `comments` is set, a comment after
+// its words.
+bool TermIsNarrowed(std::string_view term, bool comments) {
   // Most terms have no brackets at all; they are told apart without taking them apart.
   if (term.find_first_of("[(") == std::string_view::npos) return false;
   const std::vector<TermPiece> pieces = SplitTerm(term);
@@ -66,7 +68,7 @@ bool TermIsNarrowed(std::string_view term) {
         break;
     }
   }
-  return comment_after_words;
+  return comments && comment_after_words;
 }
 
 }  // namespace
@@ -80,11 +82,11 @@ std::uint8_t GroupRank(const GroupTraits& traits) {
   return traits.narrowed ? 5 : 4;
 }
 
-bool SenseIsNarrowed(const DingLine& line, std::size_t k) {
-  for (const std::vector<Sense>& side : line.sides) {
-    if (k >= side.size()) continue;
-    for (std::string_view term : side[k]) {
-      if (TermIsNarrowed(term)) return true;
+bool SenseIsNarrowed(const DingLine& line, std::size_t k, int from) {
+  for (int side = 0; side < 2; ++side) {
+    if (k >= line.sides[side].size()) continue;
+    for (std::string_view term : line.sides[side][k]) {
+      if (TermIsNarrowed(term, side == from)) return true;
     }
   }
   return false;

@@ -27,9 +27,12 @@ inline constexpr std::size_t kSensesOfACentralEntry = 6;
 // Lower ranks come first.
 std::uint8_t GroupRank(const GroupTraits& traits);
 
-// Whether sense `k` of the line is narrowed: a term of either side carries a label in square
-// brackets other than a region's ("[techn.]", "[ugs.]", not "[Br.]"), or a comment in
-// parentheses after its words ("Straße {f} (in der Stadt)").
-bool SenseIsNarrowed(const DingLine& line, std::size_t k);
+// Whether sense `k` of the line is narrowed for a headword of side `from`: a term of either
+// side carries a label in square brackets other than a region's ("[techn.]", "[ugs.]", not
+// "[Br.]"; the word list puts most labels on the German side only), or a term of side `from`
+// a comment in parentheses after its words ("Straße {f} (in der Stadt)"). A comment on the
+// other side narrows the translation, not the headword's sense ("und {conj} (fragend)" for
+// "and").
+bool SenseIsNarrowed(const DingLine& line, std::size_t k, int from);
 
 }  // namespace zelvora::compiler
