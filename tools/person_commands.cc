@@ -21,7 +21,8 @@ constexpr int kMaxSuggestDistance = 2;
 struct PersonArguments {
   std::string file;  // the direction's dictionary file
   bool ignore_case = false;
-  std::string word;  // Windows-1252
+  std::string word;       // Windows-1252
+  std::string word_utf8;  // as given
 };
 
 // The folder to read from: DIR when given, else the first of the current folder, the
@@ -59,7 +60,8 @@ PersonArguments ParsePersonArguments(const Arguments& args, const char* command,
   if (name == nullptr) throw UsageError(std::string(command) + " needs --de or --en");
   if (words.size() != 1) throw UsageError(std::string(command) + " takes one word or text");
   out.file = DictionaryPath(dir, name);
-  out.word = Utf8ToCp1252(words[0]);
+  out.word = Utf8ToCp1252(words[0], kUnmatchable);
+  out.word_utf8 = words[0];
   return out;
 }
 
@@ -109,22 +111,27 @@ int EditDistance(std::string_view a, std::string_view b, int limit) {
   return previous[b.size()];
 }
 
+// Reads the file's count through the viewer's reader, whose errors say what is wrong with the
+// file (missing, unreadable, too short); a count of 0 or below is the file's problem.
+void ReadEntryCount(DictionaryReader& reader, const std::string& file) {
+  reader.SetFileName(kEnglishGerman, file);
+  reader.SetFileName(kGermanEnglish, file);
+  reader.ReadWordCounts();
+  ExpectEntries(reader.WordCount(kEnglishGerman), file);
+}
+
 }  // namespace
 
 int RunLookup(const Arguments& args, std::ostream& out) {
   const PersonArguments a = ParsePersonArguments(args, "lookup", false);
   DictionaryReader reader;
-  reader.SetFileName(kEnglishGerman, a.file);
-  reader.SetFileName(kGermanEnglish, a.file);
-  reader.ReadWordCounts();
-  ExpectEntries(reader.WordCount(kEnglishGerman), a.file);
+  ReadEntryCount(reader, a.file);
   const std::int32_t index = FindHeadword(reader, NormalizeKey(a.word), kEnglishGerman, a.word);
   reader.OpenDictionary(kEnglishGerman);
   const std::string headword = reader.ReadHeadword(index);
   reader.CloseDictionary();
   if (headword != a.word) {
-    out << "no entry for " << Cp1252ToUtf8(a.word) << "; nearest: " << Cp1252ToUtf8(headword)
-        << '\n';
+    out << "no entry for " << a.word_utf8 << "; nearest: " << Cp1252ToUtf8(headword) << '\n';
   }
   out << Cp1252ToUtf8(headword) << '\n';
   reader.ReadEntryLines(kEnglishGerman, index,
@@ -134,8 +141,9 @@ int RunLookup(const Arguments& args, std::ostream& out) {
 
 int RunGrep(const Arguments& args, std::ostream& out) {
   const PersonArguments a = ParsePersonArguments(args, "grep", true);
+  DictionaryReader counts;
+  ReadEntryCount(counts, a.file);
   EntryStream entries(a.file);
-  ExpectEntries(entries.Count(), a.file);
   const std::string text = a.ignore_case ? Lowered(a.word) : a.word;
   std::string headword;
   std::string entry;
@@ -151,8 +159,9 @@ int RunGrep(const Arguments& args, std::ostream& out) {
 
 int RunSuggest(const Arguments& args, std::ostream& out) {
   const PersonArguments a = ParsePersonArguments(args, "suggest", false);
+  DictionaryReader counts;
+  ReadEntryCount(counts, a.file);
   EntryStream entries(a.file);
-  ExpectEntries(entries.Count(), a.file);
   const std::string key = NormalizeKey(a.word);
   struct Suggestion {
     int distance;

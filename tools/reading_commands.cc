@@ -13,10 +13,6 @@ namespace zelvora::tool {
 
 namespace {
 
-// Stands in for a character of typed text that Windows-1252 lacks. Byte 26 is stored in a
-// headword as 4, which ends the headword, so no headword can hold it and the key cannot match.
-constexpr char kUnmatchable = '\x1A';
-
 void ExpectArguments(const Arguments& args, std::size_t count, const char* command) {
   if (args.size() != count) {
     throw UsageError(std::string(command) + " takes " + std::to_string(count) + " argument" +

@@ -12,6 +12,11 @@ namespace zelvora::tool {
 
 using Arguments = std::vector<std::string>;
 
+// Stands in for a character of typed text that Windows-1252 lacks. Byte 26 is stored in a
+// headword as 4, which ends the headword, so no headword can hold it and the key cannot match;
+// no translation line holds it either.
+inline constexpr char kUnmatchable = '\x1A';
+
 // A dictionary file that cannot be read from as it is ("FILE has no entries"): exit status 1,
 // no usage.
 class DamagedFileError : public std::runtime_error {

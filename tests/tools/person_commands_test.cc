@@ -14,7 +14,7 @@ constexpr int kOk = 0;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
-// UTF-8. German: "Weg" and "weg" share a key, as do "Bär" and "bar".
+// UTF-8. German: "Weg" and "weg" share a key, as do "Bär" and "bar"; "?" is a headword.
 const char kGerman[] =
     "Haus\t[n.]  -  house\t---\tnach Hause  -  home\n"
     "Hausaufgabe\t[f.]  -  homework\n"
@@ -28,7 +28,8 @@ const char kGerman[] =
     "e\t[f.]  -  street\n"
     "Zug\t[m.]  -  train\n"
     "Ziel\t[n.]  -  goal\n"
-    "Uhr\t[f.]  -  clock; watch\n";
+    "Uhr\t[f.]  -  clock; watch\n"
+    "?\tquestion mark\n";
 const char kEnglish[] =
     "house\tHaus [n.]\n"
     "Togo\tTogo [n.]\n"
@@ -73,11 +74,12 @@ TEST_F(PersonCommandsTest, LookupGrepAndSuggestPrintUtf8) {
       {{"lookup", "--de", "B\xC3\xA4r"}, "B\xC3\xA4r\n  [m.]  -  bear\n"},
       {{"lookup", "--en", "to go"}, "to go\n  gehen [v/i.]\n"},
       {{"lookup", "--en", "Togo"}, "Togo\n  Togo [n.]\n"},
-      // No headword is the text: the search's own landing, here the "weg" its probe reads.
-      {{"lookup", "--de", "WEG"}, "no entry for WEG; nearest: weg\nweg\n  [Adv.]  -  away; gone\n"},
       {{"lookup", "--de", "Hau"},
        "no entry for Hau; nearest: Haus\nHaus\n  [n.]  -  house\n  \n  ------\n  \n  nach Hause  - "
        " home\n"},
+      // A character that Windows-1252 lacks matches nothing: not the "?" it would become.
+      {{"lookup", "--de", "\xCE\xB1"}, "no entry for \xCE\xB1; nearest: ?\n?\n  question mark\n"},
+      {{"grep", "--de", "\xCE\xB1"}, ""},
       {{"grep", "--en", "Weg"}, "way\tWeg [m.]\n"},
       {{"grep", "--en", "-i", "weg"}, "away\tweg [Adv.]\nway\tWeg [m.]\n"},
       {{"grep", "--de", "-i", "STRASSE"}, ""},
@@ -101,6 +103,16 @@ TEST_F(PersonCommandsTest, LookupGrepAndSuggestPrintUtf8) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
   }
+}
+
+TEST_F(PersonCommandsTest, WithoutAnExactHeadwordTheLineSaysSoAndTheSearchLandingStands) {
+  // "WEG" is no headword; the search lands on one of the two of its key, whichever a probe
+  // reads first.
+  const ToolRun run = RunTool({"lookup", "--dir", dir_.path(), "--de", "WEG"});
+  EXPECT_EQ(run.exit_code, kOk) << run.err;
+  EXPECT_TRUE(run.out == "no entry for WEG; nearest: Weg\nWeg\n  [m.]  -  way; path\n" ||
+              run.out == "no entry for WEG; nearest: weg\nweg\n  [Adv.]  -  away; gone\n")
+      << run.out;
 }
 
 TEST_F(PersonCommandsTest, WithoutDirTheCurrentFolderIsRead) {
