@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary_writer.h"
+#include "platform/path.h"
 #include "run_tool.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
@@ -146,6 +147,8 @@ TEST_F(PersonCommandsTest, FileProblemsAndUsage) {
     int exit_code;
     std::string err;
   };
+  // The tool names the file as it joins it to --dir, with the system's separator.
+  const std::string in_empty_dir = platform::JoinPath(empty_dir.path(), "g_e.lib");
   const std::string zero = dir_.File("zero.lib");
   const std::string minus = dir_.File("minus.lib");
   const Case cases[] = {
@@ -154,10 +157,10 @@ TEST_F(PersonCommandsTest, FileProblemsAndUsage) {
       {{"find", zero, "a"}, kFailure, "zelvora-dict: " + zero + " has no entries\n"},
       {{"lookup", "--dir", empty_dir.path(), "--de", "a"},
        kFailure,
-       "zelvora-dict: " + empty_dir.File("g_e.lib") + " has no entries\n"},
+       "zelvora-dict: " + in_empty_dir + " has no entries\n"},
       {{"grep", "--dir", empty_dir.path(), "--de", "a"},
        kFailure,
-       "zelvora-dict: " + empty_dir.File("g_e.lib") + " has no entries\n"},
+       "zelvora-dict: " + in_empty_dir + " has no entries\n"},
       {{"lookup", "--dir", empty_dir.path(), "--en", "a"}, kFailure, "File not found.\n"},
       {{"lookup", "--de"}, kUsage, "zelvora-dict: lookup takes one word or text\nusage:"},
       {{"grep", "x"}, kUsage, "zelvora-dict: grep needs --de or --en\nusage:"},

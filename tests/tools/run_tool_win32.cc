@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "run_tool.h"
@@ -55,6 +56,10 @@ class Redirect {
 }  // namespace
 
 ToolRun RunTool(const std::vector<std::string>& args) {
+  return RunToolIn("", args);
+}
+
+ToolRun RunToolIn(const std::string& folder, const std::vector<std::string>& args) {
   TempDir dir;
   const std::string out_path = dir.File("out");
   const std::string err_path = dir.File("err");
@@ -68,6 +73,9 @@ ToolRun RunTool(const std::vector<std::string>& args) {
   std::fflush(stderr);
   intptr_t status = -1;
   {
+    // The child starts in the parent's current folder, so the parent moves there for the spawn.
+    std::optional<CurrentFolder> in_folder;
+    if (!folder.empty()) in_folder.emplace(folder);
     Redirect in(0, dir.File("in"), _O_RDONLY);
     Redirect out(1, out_path, _O_WRONLY | _O_CREAT | _O_TRUNC);
     Redirect err(2, err_path, _O_WRONLY | _O_CREAT | _O_TRUNC);
