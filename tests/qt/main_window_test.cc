@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/qt_text.h"
 #include "browser/form/layout.h"
 #include "dictionary/dictionary_writer.h"
 #include "modal_watch.h"
@@ -273,7 +277,89 @@ TEST_F(MainWindowTest, TabOrderAndTheSearchBoxsAutoSelect) {
   QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(QApplication::focusWidget(), w().Edit1);
   EXPECT_EQ(w().Edit1->selectedText(), "");
-  EXPECT_EQ(w().Edit1->cursorPosition(), Headword(1).size());
+  EXPECT_EQ(w().Edit1->cursorPosition(), w().Edit1->cursorPositionAt(QPoint(5, 5)))
+      << "the caret goes where the box was clicked";
+  EXPECT_EQ(w().form().Edit1.CaretPosition(), w().Edit1->cursorPosition());
+}
+
+// The search box edits as an ordinary edit box does, and the logic learns every result: the
+// text (a change of it searches) and the selection.
+TEST_F(MainWindowTest, TheSearchBoxEditsAsAnOrdinaryEditBox) {
+  Open();
+  const QString word = Headword(40);
+  const auto type_word = [&] {
+    QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w().Edit1, word);
+  };
+  const auto caret_at = [&](int position) {
+    // Just right of the character boundary: the text starts about 3 pixels into the box.
+    return QPoint(w().Edit1->fontMetrics().horizontalAdvance(word.left(position)) + 3,
+                  w().Edit1->height() / 2);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QString text;      // the box's text afterwards
+    QString selected;  // its selected text afterwards
+  };
+  const Case cases[] = {
+      {"a click mid-word, then a typed X goes in there",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(3));
+         QTest::keyClicks(w().Edit1, "X");
+       },
+       word.left(3) + "X" + word.mid(3), ""},
+      {"a double click selects the word",
+       [&] { QTest::mouseDClick(w().Edit1, Qt::LeftButton, {}, caret_at(3)); }, word, word},
+      {"a drag selects",
+       [&] {
+         QTest::mousePress(w().Edit1, Qt::LeftButton, {}, caret_at(1));
+         QMouseEvent move(QEvent::MouseMove, QPointF(caret_at(4)),
+                          w().Edit1->mapToGlobal(QPointF(caret_at(4))), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(w().Edit1, &move);
+         QTest::mouseRelease(w().Edit1, Qt::LeftButton, {}, caret_at(4));
+       },
+       word, word.mid(1, 3)},
+      {"Shift+Left selects from the caret",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(word.size()));
+         QTest::keyClick(w().Edit1, Qt::Key_Left, Qt::ShiftModifier);
+         QTest::keyClick(w().Edit1, Qt::Key_Left, Qt::ShiftModifier);
+       },
+       word, word.right(2)},
+      {"Ctrl+A selects all",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(2));
+         QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+       },
+       word, word},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    type_word();
+    ASSERT_EQ(w().Edit1->text(), word);
+    ASSERT_EQ(state().CurrentIndex, 40);
+    c.act();
+    EXPECT_EQ(w().Edit1->text(), c.text);
+    EXPECT_EQ(w().Edit1->selectedText(), c.selected);
+    // The logic holds what the widget shows.
+    EXPECT_EQ(ToQString(w().form().Edit1.Text()), w().Edit1->text());
+    EXPECT_EQ(w().form().Edit1.CaretPosition(), w().Edit1->cursorPosition());
+    EXPECT_EQ(w().form().Edit1.SelLength(), w().Edit1->selectedText().size());
+  }
+  // Ctrl+C copies the selection; Ctrl+V pastes over it and searches.
+  type_word();
+  QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w().Edit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), word);
+  QApplication::clipboard()->setText(Headword(70));
+  QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w().Edit1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w().Edit1->text(), Headword(70));
+  EXPECT_EQ(state().CurrentIndex, 70);
+  // The box has its own context menu.
+  EXPECT_EQ(w().Edit1->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 TEST_F(MainWindowTest, ScrollBarMovesTheListAndKeepsTheCurrentEntry) {
@@ -427,6 +513,12 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].buttons, std::vector<QString>{"OK"});
     EXPECT_FALSE(seen[0].main_window_visible);
+    // Owned by the main window, wide enough for its caption, in the middle of the screen.
+    EXPECT_EQ(seen[0].owner_name, "Form1");
+    EXPECT_GE(seen[0].frame.width(), CaptionRoom("Zelvora 95"));
+    EXPECT_LE((seen[0].frame.center() - QGuiApplication::primaryScreen()->geometry().center())
+                  .manhattanLength(),
+              2);
     Show();
     EXPECT_EQ(state().WordCount[0], c.english_german_count);
     EXPECT_EQ(w().ListBox1->count(), 0);
