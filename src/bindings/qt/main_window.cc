@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -127,6 +128,7 @@ void TForm1::AddCommand(QWidget* menu, MenuItem& item) {
     // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
     // other item's mark has been mirrored already.
     if (item.checkable()) action->setChecked(item.Checked());
+    ReturnFocusAfterMenu();
   });
 }
 
@@ -250,6 +252,22 @@ void TForm1::FocusChanged(Control* control) {
   if (widget == nullptr || widget->hasFocus()) return;
   MirrorScope mirror(binding_);
   widget->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ReturnFocusAfterMenu() {
+  // A menu bar that ran a command from the keyboard (Alt+A, or Enter on its item) stays in
+  // its keyboard mode once its own key handling has finished, holding the keys or waiting to
+  // toggle on the next Alt, also when the command showed a modal box: when that is done, Esc
+  // ends the mode, and the focus goes back to the control that had it.
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &escape);
+    QWidget* widget = WidgetOf(form_.focus.focused());
+    if (widget == nullptr || widget->hasFocus()) return;
+    MirrorScope mirror(binding_);
+    widget->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

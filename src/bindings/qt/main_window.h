@@ -80,6 +80,7 @@ class TForm1 : public QMainWindow,
   QAction* ActionOf(const MenuItem& item) const;
   void BuildControls();
   void ApplyWindowBounds();
+  void ReturnFocusAfterMenu();
   // Records the desktop's frame margins; true when they differ from the ones known, so that
   // the window's outer size, of which the frame is part, has to be applied again.
   bool LearnFrame();
