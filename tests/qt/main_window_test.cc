@@ -538,26 +538,46 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
   EXPECT_EQ(w().Edit1->text(), "w");
 }
 
-TEST_F(MainWindowTest, CloseWritesTheNormalPositionAndDirection) {
+// Closed while maximised, the window saves the corner of its maximised frame; the next start
+// opens it there, not maximised. Closed while normal, it saves its own position.
+TEST_F(MainWindowTest, CloseWritesThePositionOfTheWayTheWindowIsShown) {
   Open();
   w().GermanEnglish->trigger();
   w().move(150, 90);
   QTest::qWait(20);
   w().showMaximized();
   QTest::qWait(20);
-  EXPECT_TRUE(w().isMaximized());
+  ASSERT_TRUE(w().isMaximized());
+  const QPoint maximized_corner = w().pos();
+  ASSERT_NE(maximized_corner, QPoint(150, 90));
   EXPECT_TRUE(w().close());
   const std::string saved = ReadBytes(SettingsPath());
   EXPECT_NE(saved.find("[Zelvora]"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Left=150"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Top=90"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Left=" + std::to_string(maximized_corner.x()) + "\n"), std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("Top=" + std::to_string(maximized_corner.y()) + "\n"), std::string::npos)
+      << saved;
   EXPECT_NE(saved.find("Direction=German-English"), std::string::npos) << saved;
 
-  // The next start opens at the saved place in the saved direction.
+  // The next start opens at the saved place, not maximised, in the saved direction.
   window_.reset();
   Open();
-  EXPECT_EQ(w().pos(), QPoint(150, 90));
+  EXPECT_FALSE(w().isMaximized());
+  EXPECT_EQ(w().pos(), maximized_corner);
   EXPECT_EQ(state().CurrentDirection, 1);
+
+  // Maximised and restored again: the normal position.
+  w().move(150, 90);
+  QTest::qWait(20);
+  w().showMaximized();
+  QTest::qWait(20);
+  w().showNormal();
+  QTest::qWait(20);
+  ASSERT_FALSE(w().isMaximized());
+  EXPECT_TRUE(w().close());
+  const std::string restored = ReadBytes(SettingsPath());
+  EXPECT_NE(restored.find("Left=150\n"), std::string::npos) << restored;
+  EXPECT_NE(restored.find("Top=90\n"), std::string::npos) << restored;
 }
 
 TEST_F(MainWindowTest, MaximisingStretchesOnlyTheTopLineAndTheTabStrip) {

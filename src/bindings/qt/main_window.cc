@@ -282,8 +282,24 @@ bool TForm1::LearnFrame() {
   return true;
 }
 
+double TForm1::ScreenPixelsPerUnit() const {
+  return devicePixelRatioF();
+}
+
+void TForm1::ReportShowState() {
+  const Qt::WindowStates state = windowState();
+  ShowState shown = ShowState::kNormal;
+  if (state & Qt::WindowMinimized) {
+    shown = ShowState::kMinimized;
+  } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    shown = ShowState::kMaximized;
+  }
+  form_.SetShowState(shown, {pos().x(), pos().y()});  // a window's position is its frame's
+}
+
 void TForm1::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  if (isVisible()) ReportShowState();  // the maximised frame's corner, while maximised
   if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
   if (LearnFrame()) {
     ApplyWindowBounds();
@@ -310,9 +326,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && IsNormal(windowState())) {
-    ApplyWindowBounds();  // restored: the normal size and position again
-  }
+  if (event->type() != QEvent::WindowStateChange) return;
+  ReportShowState();
+  if (IsNormal(windowState())) ApplyWindowBounds();  // restored: the normal size and position
 }
 
 void TForm1::showEvent(QShowEvent* event) {
