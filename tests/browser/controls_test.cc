@@ -10,6 +10,7 @@
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 #include "browser/controls/virtual_keys.h"
+#include "browser/form/translation_menu.h"
 
 namespace zelvora {
 namespace {
@@ -246,6 +247,39 @@ TEST(ListBox, OnlyTheUsersSelectingRaisesOnClick) {
   list.Clear();
   EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(list.SelectedText(), "");
+}
+
+}  // namespace
+}  // namespace zelvora
+
+namespace zelvora {
+namespace {
+
+TEST(TranslationMenu, CopyTakesTheRowAndCopyEntryEveryLine) {
+  FocusTracker focus;
+  ListBox list("ListBox2", focus);
+  struct Case {
+    std::vector<std::string> lines;
+    int row;
+    std::string line;
+    std::string entry;
+  };
+  const Case cases[] = {
+      {{"Haus [n.]", "see also house", "Haus- und Hof-"},
+       1,
+       "see also house",
+       "Haus [n.]\nsee also house\nHaus- und Hof-"},
+      {{"", "------", ""}, 0, "", "\n------\n"},  // a separator keeps its empty lines
+      {{"one"}, 1, "", "one"},                    // no row under the pointer
+      {{}, -1, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    list.Clear();
+    for (const std::string& line : c.lines) list.Add(line);
+    EXPECT_EQ(CopyLineText(list, c.row), c.line);
+    EXPECT_EQ(CopyEntryText(list), c.entry);
+  }
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +24,7 @@
 
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/focus_frame.h"
 #include "bindings/qt/qt_text.h"
 #include "browser/form/layout.h"
 #include "dictionary/dictionary_writer.h"
@@ -624,6 +631,128 @@ TEST_F(MainWindowTest, AtTheSessionsEndTheWindowClosesWithoutWritingSettings) {
   w().form().set_session_ending(true);
   EXPECT_TRUE(w().close());
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+}  // namespace
+}  // namespace zelvora
+
+namespace zelvora {
+namespace {
+
+// What the window offers beyond its bound behaviour, none of it changing that.
+class WindowExtrasTest : public MainWindowTest {
+ protected:
+  WindowExtrasTest() {
+    // The first English-German entry has a line far longer than the translation list.
+    std::vector<DictionaryEntry> entries = GeneratedEntries(kEnglishGermanCount);
+    entries[0].lines = {{kLongLine}, {"short"}};
+    DictionaryWriter::Write(dir_.File("e_g.lib"), entries);
+  }
+  static constexpr const char* kLongLine =
+      "a line of a translation that runs on far beyond the right edge of the translation list, "
+      "so that the list cuts it off";
+};
+
+QString ToolTipOver(QListWidget* list, int row) {
+  QToolTip::hideText();  // hides after a moment
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  const QRect rect = list->visualItemRect(list->item(row));
+  const QPoint at(rect.left() + 10, rect.center().y());
+  QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list->viewport(), &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(WindowExtrasTest, AClippedRowShowsItsWholeTextAsATooltip) {
+  Open();
+  ASSERT_EQ(w().ListBox2->count(), 2);
+  EXPECT_EQ(ToolTipOver(w().ListBox2, 0), QString(kLongLine));
+  EXPECT_EQ(ToolTipOver(w().ListBox2, 1), "") << "a row that fits shows none";
+  EXPECT_EQ(ToolTipOver(w().ListBox1, 0), "") << "a short headword shows none";
+}
+
+TEST_F(WindowExtrasTest, TranslationMenuCopiesTheLineOrTheWholeEntry) {
+  Open();
+  const struct {
+    const char* caption;
+    int row;
+    QString clipboard;
+  } cases[] = {
+      {"Copy", 0, kLongLine},
+      {"Copy", 1, "short"},
+      {"Copy entry", 1, QString(kLongLine) + "\nshort"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " on row " + std::to_string(c.row));
+    QApplication::clipboard()->clear();
+    QStringList captions;
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      for (QAction* action : menu->actions()) captions << action->text();
+      for (QAction* action : menu->actions()) {
+        if (action->text() == c.caption) action->trigger();
+      }
+      menu->close();
+    });
+    const QRect rect = w().ListBox2->visualItemRect(w().ListBox2->item(c.row));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, rect.center(),
+                              w().ListBox2->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(w().ListBox2->viewport(), &request);
+    EXPECT_EQ(captions, (QStringList{"Copy", "Copy entry"}));
+    EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+    EXPECT_EQ(w().ListBox2->currentRow(), -1) << "the menu selects nothing";
+  }
+}
+
+TEST_F(WindowExtrasTest, WheelOverTheHeadwordListMovesTheScrollBar) {
+  Open();
+  // Down and Up: entry 0 is current and shown, so the scroll bar moves the list freely (the
+  // first move after the start-up's direction change brings the list back to the top).
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  QTest::keyClick(w().Edit1, Qt::Key_Up);
+  const struct {
+    int notches;  // positive: towards the end
+    int top;
+  } steps[] = {{1, 3}, {2, 9}, {-1, 6}, {-5, 0}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.notches);
+    const QPoint at = w().ListBox1->viewport()->rect().center();
+    QWheelEvent wheel(at, w().ListBox1->viewport()->mapToGlobal(at), QPoint(),
+                      QPoint(0, -120 * s.notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(w().ListBox1->viewport(), &wheel);
+    // The scroll bar's user move: the list follows, the current entry stays, its row is
+    // selected while it is in the list, the focus is back in the search box.
+    EXPECT_EQ(w().ScrollBar1->value(), s.top);
+    EXPECT_EQ(Top(), s.top);
+    EXPECT_EQ(state().CurrentIndex, 0);
+    EXPECT_EQ(w().ListBox1->currentRow(), s.top == 0 ? 0 : -1);
+    EXPECT_EQ(QApplication::focusWidget(), w().Edit1);
+  }
+}
+
+TEST_F(WindowExtrasTest, TheScrollBarAndTheTranslationListShowTheirFocus) {
+  Open();
+  const auto frame_of = [](QWidget* widget) {
+    for (QObject* child : widget->children()) {
+      if (auto* frame = dynamic_cast<FocusFrame*>(child)) return frame;
+    }
+    return static_cast<FocusFrame*>(nullptr);
+  };
+  for (QWidget* widget :
+       {static_cast<QWidget*>(w().ScrollBar1), static_cast<QWidget*>(w().ListBox2)}) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    FocusFrame* frame = frame_of(widget);
+    ASSERT_NE(frame, nullptr);
+    const QImage unfocused = widget->grab().toImage();
+    EXPECT_FALSE(frame->isVisible());
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_NE(widget->grab().toImage(), unfocused) << "the frame is drawn";
+    w().Edit1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(frame->isVisible());
+  }
 }
 
 }  // namespace

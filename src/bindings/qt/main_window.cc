@@ -13,6 +13,8 @@
 
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/focus_frame.h"
+#include "bindings/qt/list_extras.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
 #include "browser/form/layout.h"
@@ -183,6 +185,15 @@ void TForm1::BuildControls() {
   geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ScrollBar1, ScrollBar1));
   // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
   form_.Edit1.SetHeight(QFontMetrics(list_font).height() + 8);
+
+  // Beyond the bound behaviour: cut-off rows readable, the wheel over the headword list, and
+  // a visible focus on the controls whose style draws none.
+  new ClippedRowTips(ListBox1);
+  new ClippedRowTips(ListBox2);
+  AddTranslationMenu(ListBox2, form_.ListBox2);
+  new WheelToScrollBar(ListBox1, ScrollBar1);
+  new FocusFrame(ScrollBar1, ScrollBar1);
+  new FocusFrame(ListBox2, ListBox2->viewport());
 
   const auto order = form_.TabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {
