@@ -355,6 +355,18 @@ TEST_F(MainWindowTest, TheSearchBoxEditsAsAnOrdinaryEditBox) {
     EXPECT_EQ(w().form().Edit1.CaretPosition(), w().Edit1->cursorPosition());
     EXPECT_EQ(w().form().Edit1.SelLength(), w().Edit1->selectedText().size());
   }
+  // After an edit mid-word, a navigation key writes the new current headword, wholly selected.
+  type_word();
+  QTest::qWait(QApplication::doubleClickInterval() + 50);  // a click, not a double click
+  QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(3));
+  QTest::keyClicks(w().Edit1, "a");  // "waaaaabo": it lands near the start
+  ASSERT_EQ(w().Edit1->text(), word.left(3) + "a" + word.mid(3));
+  const int edited_index = state().CurrentIndex;
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  EXPECT_EQ(state().CurrentIndex, edited_index + 1);
+  EXPECT_EQ(w().Edit1->text(), Headword(edited_index + 1));
+  EXPECT_EQ(w().Edit1->selectedText(), Headword(edited_index + 1));
+
   // Ctrl+C copies the selection; Ctrl+V pastes over it and searches.
   type_word();
   QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
