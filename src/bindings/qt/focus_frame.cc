@@ -31,6 +31,7 @@ bool FocusFrame::eventFilter(QObject*, QEvent* event) {
 }
 
 void FocusFrame::Follow() {
+  if (area_ == nullptr) return;
   const QRect area = area_ == target_ ? target_->rect()
                                       : QRect(area_->mapTo(target_, QPoint(0, 0)), area_->size());
   setGeometry(area);

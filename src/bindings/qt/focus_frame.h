@@ -2,6 +2,7 @@
 // style draws none itself (the scroll bar, a list without a current row).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace zelvora {
@@ -19,7 +20,7 @@ class FocusFrame : public QWidget {
   void Follow();
 
   QWidget* target_;
-  QWidget* area_;
+  QPointer<QWidget> area_;  // a list's viewport goes before the list itself
 };
 
 }  // namespace zelvora

@@ -14,12 +14,14 @@
 
 namespace zelvora {
 
-ClippedRowTips::ClippedRowTips(QListWidget* list) : QObject(list), list_(list) {
-  list->viewport()->installEventFilter(this);
+ClippedRowTips::ClippedRowTips(QListWidget* list)
+    : QObject(list), list_(list), viewport_(list->viewport()) {
+  viewport_->installEventFilter(this);
 }
 
 bool ClippedRowTips::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != list_->viewport() || event->type() != QEvent::ToolTip) return false;
+  // The type first: the viewport still sends events while the list is being destroyed.
+  if (event->type() != QEvent::ToolTip || watched != viewport_) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
   const QModelIndex index = list_->indexAt(help->pos());
   const QRect row = list_->visualRect(index);

@@ -7,6 +7,7 @@
 
 class QListWidget;
 class QScrollBar;
+class QWidget;
 
 namespace zelvora {
 
@@ -23,6 +24,7 @@ class ClippedRowTips : public QObject {
 
  private:
   QListWidget* list_;
+  QWidget* viewport_;
 };
 
 // The translation list's context menu: "Copy" (the line under the pointer) and "Copy entry"
