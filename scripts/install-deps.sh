@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A sets=(
   [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2"
-  [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en"
+  [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en openbox xclip x11-utils"
   [run]="trans-de-en"
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev"
   [fuzz]="clang libclang-rt-14-dev"

@@ -17,12 +17,14 @@ class RecordingHost : public WindowHost {
   void ShowWindow() override { ++showings; }
   // There is no window to close: the request is counted and the caller runs the close.
   void CloseWindow() override { ++close_requests; }
+  double ScreenPixelsPerUnit() const override { return pixels_per_unit; }
   // The boxes shown since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
   std::vector<std::string> errors;
   int showings = 0;
   int close_requests = 0;
+  double pixels_per_unit = 1.0;
 };
 
 }  // namespace zelvora

@@ -32,6 +32,10 @@ inline constexpr Bounds kProgramIconBounds{24, 24, 33, 33};
 inline constexpr Bounds kOKButtonBounds{263, 247, 77, 27};
 inline constexpr std::string_view kOKButtonCaption = "OK";
 inline constexpr FontDeclaration kOKButtonFont{"MS Sans Serif", 12, true};  // black
+// The bitmap button's layout: the glyph 2 pixels from the left edge, the caption centred in
+// the room right of it (PlaceGlyphAndCaption).
+inline constexpr int kOKButtonMargin = 2;
+inline constexpr int kOKButtonSpacing = -1;
 inline constexpr Bounds kButton1Bounds{8, 247, 201, 27};
 // The components that Tab walks, in order.
 inline constexpr std::array<std::string_view, 3> kAboutTabOrder{"Panel1", "OKButton", "Button1"};

@@ -10,6 +10,7 @@
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 #include "browser/controls/virtual_keys.h"
+#include "browser/form/translation_menu.h"
 
 namespace zelvora {
 namespace {
@@ -146,6 +147,68 @@ TEST(EditBox, RaisesOnChangeOnlyForADifferentText) {
   EXPECT_EQ(seen, (std::vector<std::string>{"haus", "h", "hu", "hau", "hu"}));
 }
 
+// The widget's own editing reaches the box as a user edit: text and selection as the widget
+// holds them, OnChange only when the text changed, and inside OnChange the box already holds
+// the new text and selection.
+TEST(EditBox, UserEditTakesTheWidgetsTextAndSelection) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int anchor;
+    int caret;
+    std::vector<std::string> changes;
+    int sel_start;
+    int sel_length;
+  };
+  const Case cases[] = {
+      {"a click mid-word puts the caret there", "haus", 2, 2, {}, 2, 0},
+      {"a drag to the left selects backwards", "haus", 4, 1, {}, 1, 3},
+      {"a double click selects the word", "haus", 0, 4, {}, 0, 4},
+      {"typing over a mid-word caret", "haXus", 3, 3, {"haXus"}, 3, 0},
+      {"a paste replaces the text", "Schmetterling", 13, 13, {"Schmetterling"}, 13, 0},
+      {"the same character over its selection is no change", "haus", 4, 4, {}, 4, 0},
+      {"a selection past the end is cut to the text", "ha", 9, -3, {"ha"}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FocusTracker focus;
+    EditBox edit("Edit1", focus);
+    edit.SetText("haus");
+    edit.SelectAll();
+    std::vector<std::string> seen;
+    int seen_caret = -1;
+    edit.OnChange = [&] {
+      seen.push_back(edit.Text());
+      seen_caret = edit.CaretPosition();
+    };
+    edit.UserEdit(c.text, c.anchor, c.caret);
+    EXPECT_EQ(seen, c.changes);
+    if (!seen.empty()) {
+      EXPECT_EQ(seen_caret, edit.CaretPosition()) << "OnChange sees the new caret";
+    }
+    EXPECT_EQ(edit.Text(), c.text);
+    EXPECT_EQ(edit.SelStart(), c.sel_start);
+    EXPECT_EQ(edit.SelLength(), c.sel_length);
+  }
+}
+
+// The widget's key path raises OnKeyDown only; the box itself moves nothing, so the widget's
+// own handling of Home, Left or Backspace is the only one.
+TEST(EditBox, KeyDownEventLeavesTheEditingToTheWidget) {
+  FocusTracker focus;
+  EditBox edit("Edit1", focus);
+  edit.SetText("haus");
+  std::vector<int> keys;
+  int changes = 0;
+  edit.OnKeyDown = [&](int key) { keys.push_back(key); };
+  edit.OnChange = [&] { ++changes; };
+  for (int key : {kVkHome, kVkLeft, kVkBack, kVkDelete}) edit.UserKeyDownEvent(key);
+  EXPECT_EQ(keys, (std::vector<int>{kVkHome, kVkLeft, kVkBack, kVkDelete}));
+  EXPECT_EQ(edit.Text(), "haus");
+  EXPECT_EQ(edit.CaretPosition(), 4);
+  EXPECT_EQ(changes, 0);
+}
+
 TEST(EditBox, SelectsAllWhenTheFocusComesFromAnotherControlExceptByMouse) {
   FocusTracker focus;
   EditBox edit("Edit1", focus);
@@ -184,6 +247,39 @@ TEST(ListBox, OnlyTheUsersSelectingRaisesOnClick) {
   list.Clear();
   EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(list.SelectedText(), "");
+}
+
+}  // namespace
+}  // namespace zelvora
+
+namespace zelvora {
+namespace {
+
+TEST(TranslationMenu, CopyTakesTheRowAndCopyEntryEveryLine) {
+  FocusTracker focus;
+  ListBox list("ListBox2", focus);
+  struct Case {
+    std::vector<std::string> lines;
+    int row;
+    std::string line;
+    std::string entry;
+  };
+  const Case cases[] = {
+      {{"Haus [n.]", "see also house", "Haus- und Hof-"},
+       1,
+       "see also house",
+       "Haus [n.]\nsee also house\nHaus- und Hof-"},
+      {{"", "------", ""}, 0, "", "\n------\n"},  // a separator keeps its empty lines
+      {{"one"}, 1, "", "one"},                    // no row under the pointer
+      {{}, -1, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    list.Clear();
+    for (const std::string& line : c.lines) list.Add(line);
+    EXPECT_EQ(CopyLineText(list, c.row), c.line);
+    EXPECT_EQ(CopyEntryText(list), c.entry);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "browser/settings/profile_file.h"
 #include "browser/settings/profile_integer.h"
 #include "browser/settings/settings.h"
+#include "form_fixture.h"
 #include "platform/path.h"
 #include "support/temp_dir.h"
 
@@ -330,6 +331,87 @@ TEST(SettingsFile, AReplacedFileKeepsItsMode) {
   }
 }
 #endif
+
+}  // namespace
+}  // namespace zelvora
+
+namespace zelvora {
+namespace {
+
+// The position written at close, by how the window is shown then, and its conversion between
+// the toolkit's window units and the screen pixels of the file.
+TEST(WindowPlacement, CloseSavesThePositionOfTheWayTheWindowIsShown) {
+  struct Case {
+    const char* what;
+    double pixels_per_unit;
+    std::vector<std::pair<ShowState, WindowCorner>> shown;  // in order, before the close
+    const char* left;
+    const char* top;
+  };
+  const Case cases[] = {
+      {"normal", 1, {}, "Left=150", "Top=90"},
+      {"minimised: the restored placement",
+       1,
+       {{ShowState::kMinimized, {0, 1000}}},
+       "Left=150",
+       "Top=90"},
+      {"maximised: the maximised frame's corner",
+       1,
+       {{ShowState::kMaximized, {-4, -4}}},
+       "Left=-4",
+       "Top=-4"},
+      {"maximised and restored again",
+       1,
+       {{ShowState::kMaximized, {0, 0}}, {ShowState::kNormal, {150, 90}}},
+       "Left=150",
+       "Top=90"},
+      {"maximised, then minimised",
+       1,
+       {{ShowState::kMaximized, {0, 0}}, {ShowState::kMinimized, {0, 1000}}},
+       "Left=150",
+       "Top=90"},
+      {"scaled by 2: screen pixels", 2, {}, "Left=300", "Top=180"},
+      {"scaled by 2, maximised", 2, {{ShowState::kMaximized, {-2, -3}}}, "Left=-4", "Top=-6"},
+      {"scaled by 1.5", 1.5, {}, "Left=225", "Top=135"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::FormInFolder f(40, 30);
+    f.host.pixels_per_unit = c.pixels_per_unit;
+    MainForm& form = f.Start();
+    form.Form1.SetLeft(150);  // the binding's report of a move of the normal window
+    form.Form1.SetTop(90);
+    for (const auto& [state, frame] : c.shown) form.SetShowState(state, frame);
+    ASSERT_TRUE(form.Close());
+    const std::string saved = testing::ReadBytes(f.dir().File("zelvora.ini"));
+    EXPECT_NE(saved.find(std::string(c.left) + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(std::string(c.top) + "\n"), std::string::npos) << saved;
+  }
+}
+
+TEST(WindowPlacement, StartUpPlacesTheWindowAtTheSavedScreenPixels) {
+  struct Case {
+    double pixels_per_unit;
+    const char* file;
+    int left, top;  // window units
+  };
+  const Case cases[] = {
+      {1, "[Zelvora]\r\nLeft=301\r\nTop=-41\r\n", 301, -41},
+      {2, "[Zelvora]\r\nLeft=300\r\nTop=-40\r\n", 150, -20},
+      {2, "[Zelvora]\r\nLeft=301\r\nTop=-41\r\n", 151, -21},  // to the nearest unit
+      {2, "", 16, 16},                                        // the defaults, 32 pixels
+      {1.25, "[Zelvora]\r\nLeft=100\r\nTop=10\r\n", 80, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.pixels_per_unit));
+    testing::FormInFolder f(40, 30);
+    if (c.file[0] != '\0') testing::WriteBytes(f.dir().File("zelvora.ini"), c.file);
+    f.host.pixels_per_unit = c.pixels_per_unit;
+    MainForm& form = f.Start();
+    EXPECT_EQ(form.Form1.Left(), c.left);
+    EXPECT_EQ(form.Form1.Top(), c.top);
+  }
+}
 
 }  // namespace
 }  // namespace zelvora

@@ -44,12 +44,35 @@ TEST(TokenTableTest, CodesAreDistinctAndClearOfTheControlCodes) {
   }
 }
 
+// The 32 codes and their strings, written out here rather than taken from the table, so that
+// a typo in the table (a wrong code, a lost space, a wrong letter) fails.
+struct ExpectedToken {
+  int code;
+  const char* text;
+};
+constexpr ExpectedToken kExpectedTokens[] = {
+    {165, " [Dat.]"}, {179, " [Akk.]"},       {182, " [Gen.]"},   {184, "[Sg.]"},
+    {185, " [f.]"},   {186, "[Pr\xE4s.]"},    {188, "[Interj.]"}, {190, "[Pr\xE4p.]"},
+    {191, " [m.]"},   {192, "[Pron.]"},       {194, "  -  "},     {195, "[Adv.]"},
+    {196, " [n.]"},   {197, "-  "},           {199, "[Inf.]"},    {208, "[Pr\xE4t.]"},
+    {209, "[Konj.]"}, {216, "[Part. Perf.]"}, {217, "[f.]"},      {219, "[v/i.]"},
+    {220, "[Adj.]"},  {223, "[m.]"},          {225, ", "},        {226, "[Pl.]"},
+    {227, "[Part.]"}, {228, "[n.]"},          {229, "[v/t.]"},    {231, "[Perf.]"},
+    {232, " - "},     {237, "see also"},      {241, "also"},      {242, "     "},
+};
+
 TEST(TokenTableTest, EveryCodeRendersItsString) {
-  for (const Token& t : TokenTable) {
-    SCOPED_TRACE(int(t.code));
+  std::set<int> expected_codes;
+  for (const ExpectedToken& t : kExpectedTokens) {
+    SCOPED_TRACE(t.code);
+    expected_codes.insert(t.code);
     std::string text = TextChars("x") + std::string(1, static_cast<char>(t.code)) + kLine + kEnd;
-    EXPECT_EQ(Render(StoredEntry("h", text)), std::vector<std::string>{"x" + std::string(t.text)});
+    EXPECT_EQ(Render(StoredEntry("h", text)), std::vector<std::string>{std::string("x") + t.text});
   }
+  // The table holds exactly these codes, no other.
+  std::set<int> table_codes;
+  for (const Token& t : TokenTable) table_codes.insert(t.code);
+  EXPECT_EQ(table_codes, expected_codes);
 }
 
 TEST(TokenTableTest, GenderLabelsWithAndWithoutLeadingSpace) {

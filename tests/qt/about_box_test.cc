@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -152,6 +153,88 @@ TEST_F(AboutBoxTest, EnterPressesOkAndTheCloseBoxEndsTheShowingToo) {
   QTimer::singleShot(0, &box_, [&] { box_.close(); });
   EXPECT_EQ(box_.exec(), QDialog::Rejected);
   EXPECT_FALSE(box_.isVisible()) << "hidden, not destroyed";
+}
+
+// Which keys end the showing: Enter presses the focused push button, OK when no other
+// button has the focus; Esc does nothing, as the box has no Cancel.
+TEST_F(AboutBoxTest, KeysPressTheFocusedButtonAndEscDoesNothing) {
+  struct Case {
+    const char* what;
+    bool download_focused;
+    Qt::Key key;
+    bool still_shown;
+    int pages_opened;
+  };
+  const Case cases[] = {
+      {"Enter on OK", false, Qt::Key_Return, false, 0},
+      {"keypad Enter on OK", false, Qt::Key_Enter, false, 0},
+      {"Enter on the download button", true, Qt::Key_Return, true, 1},
+      {"Space on the download button", true, Qt::Key_Space, true, 1},
+      {"Esc with OK focused", false, Qt::Key_Escape, true, 0},
+      {"Esc with the download button focused", true, Qt::Key_Escape, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    opened_.clear();
+    bool still_shown = false;
+    ShowModal([&] {
+      box_.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&box_));
+      if (c.download_focused) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_EQ(focused, c.download_focused ? static_cast<QWidget*>(box_.Button1)
+                                            : static_cast<QWidget*>(box_.OKButton));
+      QTest::keyClick(focused, c.key);
+      still_shown = box_.isVisible();
+      if (!still_shown) box_.show();  // so that the OK click that ends ShowModal has a box
+    });
+    EXPECT_EQ(still_shown, c.still_shown);
+    EXPECT_EQ(static_cast<int>(opened_.size()), c.pages_opened);
+  }
+}
+
+// The OK glyph stands 2 pixels from the button's left edge, and the caption is centred in
+// the room right of the glyph.
+TEST_F(AboutBoxTest, OkGlyphAtTheMarginAndCaptionCentredInTheRest) {
+  GlyphButton& ok = *box_.OKButton;
+  box_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box_));
+  const QImage drawn = ok.grab().toImage();
+  // What the button draws apart from its bevel: compare with the same button drawn bare.
+  const QIcon glyph = ok.icon();
+  const QString caption = ok.text();
+  ok.setIcon(QIcon());
+  ok.setText(QString());
+  const QImage bare = ok.grab().toImage();
+  ok.setIcon(glyph);
+  ok.setText(caption);
+  ASSERT_EQ(drawn.size(), bare.size());
+  const auto column_differs = [&](int x) {
+    for (int y = 3; y < drawn.height() - 3; ++y) {
+      if (drawn.pixel(x, y) != bare.pixel(x, y)) return true;
+    }
+    return false;
+  };
+  int first = -1;
+  for (int x = 0; x < drawn.width() / 2 && first < 0; ++x) {
+    if (column_differs(x)) first = x;
+  }
+  // The glyph's own image may begin with transparent columns.
+  const QImage glyph_image = glyph.pixmap(ok.iconSize()).toImage();
+  int inset = 0;
+  while (inset < glyph_image.width()) {
+    bool opaque = false;
+    for (int y = 0; y < glyph_image.height(); ++y)
+      opaque |= qAlpha(glyph_image.pixel(inset, y)) > 0;
+    if (opaque) break;
+    ++inset;
+  }
+  EXPECT_EQ(first, 2 + inset) << "the glyph begins 2 pixels from the left edge";
+  const QRect text = ok.CaptionRect();
+  const int glyph_right = 2 + ok.iconSize().width();
+  EXPECT_LE(std::abs((text.left() - glyph_right) - (ok.width() - text.right() - 1)), 1)
+      << "the caption is centred between the glyph and the right edge";
+  box_.hide();
 }
 
 TEST_F(AboutBoxTest, DownloadButtonWritesThePageAndOpensItEveryTime) {

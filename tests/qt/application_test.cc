@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
@@ -79,6 +80,38 @@ TEST_F(ApplicationTest, AboutItemShowsTheCountsReadAtStartUp) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(counts, (std::vector<QString>{"40 words", "1234 words"}));
+}
+
+// The About box belongs to the main window as a dialog, and every showing, the first too,
+// stands in the middle of the screen.
+TEST_F(ApplicationTest, AboutBoxIsOwnedByTheMainWindowAndCentredEveryTime) {
+  std::vector<QPoint> centres;
+  QWidget* owner = nullptr;
+  QWidget* main_window = nullptr;
+  Qt::WindowFlags flags;
+  QPoint screen_centre;
+  const int code = Run([&] {
+    main_window = Form1;
+    owner = AboutBox->parentWidget();
+    flags = AboutBox->windowFlags();
+    screen_centre = Form1->screen()->geometry().center();
+    for (int showing = 0; showing < 2; ++showing) {
+      QTimer::singleShot(0, qApp, [&] {
+        centres.push_back(AboutBox->frameGeometry().center());
+        AboutBox->OKButton->click();
+      });
+      Form1->About->trigger();
+    }
+    Form1->Exit->trigger();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(owner, main_window);
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  ASSERT_EQ(centres.size(), 2u);
+  for (const QPoint& centre : centres) {
+    EXPECT_LE((centre - screen_centre).manhattanLength(), 2) << centre.x() << "," << centre.y();
+  }
 }
 
 TEST_F(ApplicationTest, TerminationEndsWithZeroWithoutWritingTheSettings) {

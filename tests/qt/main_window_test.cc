@@ -5,9 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +24,8 @@
 
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/focus_frame.h"
+#include "bindings/qt/qt_text.h"
 #include "browser/form/layout.h"
 #include "dictionary/dictionary_writer.h"
 #include "modal_watch.h"
@@ -273,7 +284,101 @@ TEST_F(MainWindowTest, TabOrderAndTheSearchBoxsAutoSelect) {
   QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(QApplication::focusWidget(), w().Edit1);
   EXPECT_EQ(w().Edit1->selectedText(), "");
-  EXPECT_EQ(w().Edit1->cursorPosition(), Headword(1).size());
+  EXPECT_EQ(w().Edit1->cursorPosition(), w().Edit1->cursorPositionAt(QPoint(5, 5)))
+      << "the caret goes where the box was clicked";
+  EXPECT_EQ(w().form().Edit1.CaretPosition(), w().Edit1->cursorPosition());
+}
+
+// The search box edits as an ordinary edit box does, and the logic learns every result: the
+// text (a change of it searches) and the selection.
+TEST_F(MainWindowTest, TheSearchBoxEditsAsAnOrdinaryEditBox) {
+  Open();
+  const QString word = Headword(40);
+  const auto type_word = [&] {
+    QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w().Edit1, word);
+  };
+  const auto caret_at = [&](int position) {
+    // Just right of the character boundary: the text starts about 3 pixels into the box.
+    return QPoint(w().Edit1->fontMetrics().horizontalAdvance(word.left(position)) + 3,
+                  w().Edit1->height() / 2);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QString text;      // the box's text afterwards
+    QString selected;  // its selected text afterwards
+  };
+  const Case cases[] = {
+      {"a click mid-word, then a typed X goes in there",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(3));
+         QTest::keyClicks(w().Edit1, "X");
+       },
+       word.left(3) + "X" + word.mid(3), ""},
+      {"a double click selects the word",
+       [&] { QTest::mouseDClick(w().Edit1, Qt::LeftButton, {}, caret_at(3)); }, word, word},
+      {"a drag selects",
+       [&] {
+         QTest::mousePress(w().Edit1, Qt::LeftButton, {}, caret_at(1));
+         QMouseEvent move(QEvent::MouseMove, QPointF(caret_at(4)),
+                          w().Edit1->mapToGlobal(QPointF(caret_at(4))), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(w().Edit1, &move);
+         QTest::mouseRelease(w().Edit1, Qt::LeftButton, {}, caret_at(4));
+       },
+       word, word.mid(1, 3)},
+      {"Shift+Left selects from the caret",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(word.size()));
+         QTest::keyClick(w().Edit1, Qt::Key_Left, Qt::ShiftModifier);
+         QTest::keyClick(w().Edit1, Qt::Key_Left, Qt::ShiftModifier);
+       },
+       word, word.right(2)},
+      {"Ctrl+A selects all",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(2));
+         QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+       },
+       word, word},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    type_word();
+    ASSERT_EQ(w().Edit1->text(), word);
+    ASSERT_EQ(state().CurrentIndex, 40);
+    c.act();
+    EXPECT_EQ(w().Edit1->text(), c.text);
+    EXPECT_EQ(w().Edit1->selectedText(), c.selected);
+    // The logic holds what the widget shows.
+    EXPECT_EQ(ToQString(w().form().Edit1.Text()), w().Edit1->text());
+    EXPECT_EQ(w().form().Edit1.CaretPosition(), w().Edit1->cursorPosition());
+    EXPECT_EQ(w().form().Edit1.SelLength(), w().Edit1->selectedText().size());
+  }
+  // After an edit mid-word, a navigation key writes the new current headword, wholly selected.
+  type_word();
+  QTest::qWait(QApplication::doubleClickInterval() + 50);  // a click, not a double click
+  QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(3));
+  QTest::keyClicks(w().Edit1, "a");  // "waaaaabo": it lands near the start
+  ASSERT_EQ(w().Edit1->text(), word.left(3) + "a" + word.mid(3));
+  const int edited_index = state().CurrentIndex;
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  EXPECT_EQ(state().CurrentIndex, edited_index + 1);
+  EXPECT_EQ(w().Edit1->text(), Headword(edited_index + 1));
+  EXPECT_EQ(w().Edit1->selectedText(), Headword(edited_index + 1));
+
+  // Ctrl+C copies the selection; Ctrl+V pastes over it and searches.
+  type_word();
+  QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w().Edit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), word);
+  QApplication::clipboard()->setText(Headword(70));
+  QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w().Edit1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w().Edit1->text(), Headword(70));
+  EXPECT_EQ(state().CurrentIndex, 70);
+  // The box has its own context menu.
+  EXPECT_EQ(w().Edit1->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 TEST_F(MainWindowTest, ScrollBarMovesTheListAndKeepsTheCurrentEntry) {
@@ -427,6 +532,12 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].buttons, std::vector<QString>{"OK"});
     EXPECT_FALSE(seen[0].main_window_visible);
+    // Owned by the main window, wide enough for its caption, in the middle of the screen.
+    EXPECT_EQ(seen[0].owner_name, "Form1");
+    EXPECT_GE(seen[0].frame.width(), CaptionRoom("Zelvora 95"));
+    EXPECT_LE((seen[0].frame.center() - QGuiApplication::primaryScreen()->geometry().center())
+                  .manhattanLength(),
+              2);
     Show();
     EXPECT_EQ(state().WordCount[0], c.english_german_count);
     EXPECT_EQ(w().ListBox1->count(), 0);
@@ -446,26 +557,46 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
   EXPECT_EQ(w().Edit1->text(), "w");
 }
 
-TEST_F(MainWindowTest, CloseWritesTheNormalPositionAndDirection) {
+// Closed while maximised, the window saves the corner of its maximised frame; the next start
+// opens it there, not maximised. Closed while normal, it saves its own position.
+TEST_F(MainWindowTest, CloseWritesThePositionOfTheWayTheWindowIsShown) {
   Open();
   w().GermanEnglish->trigger();
   w().move(150, 90);
   QTest::qWait(20);
   w().showMaximized();
   QTest::qWait(20);
-  EXPECT_TRUE(w().isMaximized());
+  ASSERT_TRUE(w().isMaximized());
+  const QPoint maximized_corner = w().pos();
+  ASSERT_NE(maximized_corner, QPoint(150, 90));
   EXPECT_TRUE(w().close());
   const std::string saved = ReadBytes(SettingsPath());
   EXPECT_NE(saved.find("[Zelvora]"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Left=150"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Top=90"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Left=" + std::to_string(maximized_corner.x()) + "\n"), std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("Top=" + std::to_string(maximized_corner.y()) + "\n"), std::string::npos)
+      << saved;
   EXPECT_NE(saved.find("Direction=German-English"), std::string::npos) << saved;
 
-  // The next start opens at the saved place in the saved direction.
+  // The next start opens at the saved place, not maximised, in the saved direction.
   window_.reset();
   Open();
-  EXPECT_EQ(w().pos(), QPoint(150, 90));
+  EXPECT_FALSE(w().isMaximized());
+  EXPECT_EQ(w().pos(), maximized_corner);
   EXPECT_EQ(state().CurrentDirection, 1);
+
+  // Maximised and restored again: the normal position.
+  w().move(150, 90);
+  QTest::qWait(20);
+  w().showMaximized();
+  QTest::qWait(20);
+  w().showNormal();
+  QTest::qWait(20);
+  ASSERT_FALSE(w().isMaximized());
+  EXPECT_TRUE(w().close());
+  const std::string restored = ReadBytes(SettingsPath());
+  EXPECT_NE(restored.find("Left=150\n"), std::string::npos) << restored;
+  EXPECT_NE(restored.find("Top=90\n"), std::string::npos) << restored;
 }
 
 TEST_F(MainWindowTest, MaximisingStretchesOnlyTheTopLineAndTheTabStrip) {
@@ -512,6 +643,128 @@ TEST_F(MainWindowTest, AtTheSessionsEndTheWindowClosesWithoutWritingSettings) {
   w().form().set_session_ending(true);
   EXPECT_TRUE(w().close());
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+}  // namespace
+}  // namespace zelvora
+
+namespace zelvora {
+namespace {
+
+// What the window offers beyond its bound behaviour, none of it changing that.
+class WindowExtrasTest : public MainWindowTest {
+ protected:
+  WindowExtrasTest() {
+    // The first English-German entry has a line far longer than the translation list.
+    std::vector<DictionaryEntry> entries = GeneratedEntries(kEnglishGermanCount);
+    entries[0].lines = {{kLongLine}, {"short"}};
+    DictionaryWriter::Write(dir_.File("e_g.lib"), entries);
+  }
+  static constexpr const char* kLongLine =
+      "a line of a translation that runs on far beyond the right edge of the translation list, "
+      "so that the list cuts it off";
+};
+
+QString ToolTipOver(QListWidget* list, int row) {
+  QToolTip::hideText();  // hides after a moment
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  const QRect rect = list->visualItemRect(list->item(row));
+  const QPoint at(rect.left() + 10, rect.center().y());
+  QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list->viewport(), &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(WindowExtrasTest, AClippedRowShowsItsWholeTextAsATooltip) {
+  Open();
+  ASSERT_EQ(w().ListBox2->count(), 2);
+  EXPECT_EQ(ToolTipOver(w().ListBox2, 0), QString(kLongLine));
+  EXPECT_EQ(ToolTipOver(w().ListBox2, 1), "") << "a row that fits shows none";
+  EXPECT_EQ(ToolTipOver(w().ListBox1, 0), "") << "a short headword shows none";
+}
+
+TEST_F(WindowExtrasTest, TranslationMenuCopiesTheLineOrTheWholeEntry) {
+  Open();
+  const struct {
+    const char* caption;
+    int row;
+    QString clipboard;
+  } cases[] = {
+      {"Copy", 0, kLongLine},
+      {"Copy", 1, "short"},
+      {"Copy entry", 1, QString(kLongLine) + "\nshort"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " on row " + std::to_string(c.row));
+    QApplication::clipboard()->clear();
+    QStringList captions;
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      for (QAction* action : menu->actions()) captions << action->text();
+      for (QAction* action : menu->actions()) {
+        if (action->text() == c.caption) action->trigger();
+      }
+      menu->close();
+    });
+    const QRect rect = w().ListBox2->visualItemRect(w().ListBox2->item(c.row));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, rect.center(),
+                              w().ListBox2->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(w().ListBox2->viewport(), &request);
+    EXPECT_EQ(captions, (QStringList{"Copy", "Copy entry"}));
+    EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+    EXPECT_EQ(w().ListBox2->currentRow(), -1) << "the menu selects nothing";
+  }
+}
+
+TEST_F(WindowExtrasTest, WheelOverTheHeadwordListMovesTheScrollBar) {
+  Open();
+  // Down and Up: entry 0 is current and shown, so the scroll bar moves the list freely (the
+  // first move after the start-up's direction change brings the list back to the top).
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  QTest::keyClick(w().Edit1, Qt::Key_Up);
+  const struct {
+    int notches;  // positive: towards the end
+    int top;
+  } steps[] = {{1, 3}, {2, 9}, {-1, 6}, {-5, 0}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.notches);
+    const QPoint at = w().ListBox1->viewport()->rect().center();
+    QWheelEvent wheel(at, w().ListBox1->viewport()->mapToGlobal(at), QPoint(),
+                      QPoint(0, -120 * s.notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(w().ListBox1->viewport(), &wheel);
+    // The scroll bar's user move: the list follows, the current entry stays, its row is
+    // selected while it is in the list, the focus is back in the search box.
+    EXPECT_EQ(w().ScrollBar1->value(), s.top);
+    EXPECT_EQ(Top(), s.top);
+    EXPECT_EQ(state().CurrentIndex, 0);
+    EXPECT_EQ(w().ListBox1->currentRow(), s.top == 0 ? 0 : -1);
+    EXPECT_EQ(QApplication::focusWidget(), w().Edit1);
+  }
+}
+
+TEST_F(WindowExtrasTest, TheScrollBarAndTheTranslationListShowTheirFocus) {
+  Open();
+  const auto frame_of = [](QWidget* widget) {
+    for (QObject* child : widget->children()) {
+      if (auto* frame = dynamic_cast<FocusFrame*>(child)) return frame;
+    }
+    return static_cast<FocusFrame*>(nullptr);
+  };
+  for (QWidget* widget :
+       {static_cast<QWidget*>(w().ScrollBar1), static_cast<QWidget*>(w().ListBox2)}) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    FocusFrame* frame = frame_of(widget);
+    ASSERT_NE(frame, nullptr);
+    const QImage unfocused = widget->grab().toImage();
+    EXPECT_FALSE(frame->isVisible());
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_NE(widget->grab().toImage(), unfocused) << "the frame is drawn";
+    w().Edit1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(frame->isVisible());
+  }
 }
 
 }  // namespace

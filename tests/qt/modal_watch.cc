@@ -18,6 +18,9 @@ std::vector<SeenBox> RunClosingModals(const std::function<void()>& action) {
     SeenBox box;
     box.class_name = QString::fromLatin1(modal->metaObject()->className());
     box.title = modal->windowTitle();
+    if (modal->parentWidget() != nullptr)
+      box.owner_name = modal->parentWidget()->window()->objectName();
+    box.frame = modal->frameGeometry();
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->objectName() == "Form1" && window->isVisible()) box.main_window_visible = true;
     }

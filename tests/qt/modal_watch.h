@@ -2,6 +2,7 @@
 // that a test can run code that waits in a nested event loop.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <ostream>
@@ -24,6 +25,8 @@ struct SeenBox {
   std::vector<QString> buttons;
   // Whether the main window (object name "Form1") was on the screen when the box showed.
   bool main_window_visible = false;
+  QString owner_name;  // the object name of the window that owns the box, empty for none
+  QRect frame;         // where the box stood, frame included
 };
 
 // Runs `action`; every modal widget that appears while it runs is recorded and closed (a

@@ -90,6 +90,31 @@ TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
   EXPECT_NE(saved.find("Direction=English-German"), std::string::npos) << saved;
 }
 
+// Where no display can be opened, the program says so in one line and ends with code 1,
+// instead of Qt's abort with its plugin advice.
+TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
+  struct Case {
+    const char* what;
+    const char* environment;
+  };
+  const Case cases[] = {
+      {"no DISPLAY at all", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"},
+      {"a DISPLAY with no server", "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9876"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir out;
+    const pid_t viewer = Spawn(std::string(c.environment) + " '" + ZELVORA_VIEWER + "' >'" +
+                               out.File("stdout") + "' 2>'" + out.File("stderr") + "'");
+    const int code = WaitExit(viewer, 20);
+    if (code < 0) ::kill(viewer, SIGKILL);
+    EXPECT_EQ(code, 1);
+    std::ifstream err(out.File("stderr"));
+    const std::string text{std::istreambuf_iterator<char>(err), {}};
+    EXPECT_EQ(text, "zelvora: no display could be opened\n");
+  }
+}
+
 TEST(ProgramTest, TerminationSignalEndsWithZeroWithoutSettings) {
   TempDir data;
   DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));

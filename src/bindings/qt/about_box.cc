@@ -1,13 +1,16 @@
 #include "bindings/qt/about_box.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
 
 #include "bindings/qt/bevel_panel.h"
+#include "bindings/qt/dialog_placement.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/glyph_button.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
 #include "shell/about_texts.h"
@@ -60,7 +63,7 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(Geometry(kPanel1Bounds));
 
-  OKButton = new QPushButton(ToQString(kOKButtonCaption), this);
+  OKButton = new GlyphButton(ToQString(kOKButtonCaption), kOKButtonMargin, kOKButtonSpacing, this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(Geometry(kOKButtonBounds));
   OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -88,7 +91,9 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
   Button1 = new QPushButton(ToQString(kAboutDownloadButton), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(Geometry(kButton1Bounds));
-  Button1->setAutoDefault(false);
+  // Enter presses the focused push button; OK is the default whenever no other button has
+  // the focus.
+  Button1->setAutoDefault(true);
   connect(Button1, &QPushButton::clicked, this,
           [this] { about_.RunEvent([this] { about_.Button1Click(); }); });
 
@@ -126,8 +131,18 @@ void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
   open_page_(folder + std::string(name));
 }
 
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+  // The box has no Cancel: only OK and the close box end the showing.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void TAboutBox::showEvent(QShowEvent* event) {
-  // A dialog without a parent window is centred on the screen by QDialog itself.
+  // Centred on the screen, not over the main window, on every showing.
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
   OKButton->setFocus();
   about_.FormActivate();

@@ -12,6 +12,8 @@
 
 #include "shell/about_form.h"
 
+#include "bindings/qt/glyph_button.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -43,7 +45,7 @@ class TAboutBox : public QDialog, public AboutHost {
 
   // The components, for the main window's icon and for tests.
   QWidget* Panel1 = nullptr;
-  QPushButton* OKButton = nullptr;
+  GlyphButton* OKButton = nullptr;
   QLabel* ProgramIcon = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -55,6 +57,7 @@ class TAboutBox : public QDialog, public AboutHost {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* AddLabel(Label& label);

@@ -69,7 +69,8 @@ MainForm& QtApplication::CreateMainWindow(const std::string& settings_path) {
 }
 
 AboutForm& QtApplication::CreateAboutBox(std::function<std::int32_t(int)> word_count) {
-  about_ = std::make_unique<TAboutBox>(std::move(word_count));
+  // Owned by the main window: the desktop keeps it with the window, with dialog hints.
+  about_ = std::make_unique<TAboutBox>(std::move(word_count), form_.get());
   AboutBox = about_.get();
   return about_->form();
 }

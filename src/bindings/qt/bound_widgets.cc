@@ -9,6 +9,7 @@
 
 #include "bindings/qt/qt_text.h"
 #include "bindings/qt/virtual_key.h"
+#include "browser/controls/virtual_keys.h"
 
 namespace zelvora {
 
@@ -24,8 +25,12 @@ void ReportUserFocus(Binding& binding, Control& control, Qt::FocusReason reason)
 BoundLineEdit::BoundLineEdit(Binding& binding, EditBox& control, QWidget* parent)
     : QLineEdit(parent), binding_(binding), control_(control) {
   setObjectName(QString::fromStdString(control.name()));
-  setContextMenuPolicy(Qt::PreventContextMenu);
   control.set_observer(this);
+  // Every way the widget edits (keys, mouse, the context menu, input methods) ends in one of
+  // these; the program's own changes are mirrored with the signals blocked.
+  connect(this, &QLineEdit::textEdited, this, [this] { LearnUserEdit(); });
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this] { LearnUserEdit(); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { LearnUserEdit(); });
 }
 
 void BoundLineEdit::TextChanged(const std::string& text) {
@@ -41,24 +46,66 @@ void BoundLineEdit::SelectionChanged(int, int) {
 void BoundLineEdit::ShowSelection() {
   MirrorScope mirror(binding_);
   QSignalBlocker blocker(this);
-  if (control_.SelLength() > 0) {
-    setSelection(control_.SelStart(), control_.SelLength());
+  const int anchor = control_.Anchor();
+  const int caret = control_.CaretPosition();
+  if (anchor != caret) {
+    setSelection(anchor, caret - anchor);  // a negative length leaves the caret at the start
   } else {
-    setCursorPosition(control_.CaretPosition());
+    setCursorPosition(caret);
+  }
+}
+
+namespace {
+
+// The number of Windows-1252 characters in the first `units` UTF-16 units of `text`.
+int Cp1252Offset(const QString& text, int units) {
+  return static_cast<int>(ToCp1252(text.left(units)).size());
+}
+
+// Keys that a single-line box does nothing with; the handlers alone act on them.
+bool LeftToTheHandlers(int key) {
+  switch (key) {
+    case kVkEscape:
+    case kVkPrior:
+    case kVkNext:
+    case kVkUp:
+    case kVkDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void BoundLineEdit::LearnUserEdit() {
+  if (binding_.mirroring > 0) return;
+  const QString shown = text();
+  const int caret = cursorPosition();
+  int anchor = caret;
+  if (hasSelectedText()) {
+    anchor = caret == selectionStart() ? selectionEnd() : selectionStart();
+  }
+  std::string cp1252 = ToCp1252(shown);
+  const int cp_anchor = Cp1252Offset(shown, anchor);
+  const int cp_caret = Cp1252Offset(shown, caret);
+  binding_.Run([&] { control_.UserEdit(std::move(cp1252), cp_anchor, cp_caret); });
+  // A character without a Windows-1252 byte is held as "?": show what the box holds.
+  if (ToQString(control_.Text()) != text()) {
+    TextChanged(control_.Text());
+    ShowSelection();
   }
 }
 
 void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
-  event->accept();
   const int key = VirtualKeyOf(*event);
-  if (key != 0) binding_.Run([&] { control_.UserKeyDown(key); });
-  // The character a key types is its own event after the key's, as with a key message and
-  // the character message that follows it.
-  if (event->matches(QKeySequence::Paste)) {
-    TypeText(QApplication::clipboard()->text().section('\n', 0, 0));
-  } else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    TypeText(event->text());
+  // OnKeyDown first, with the text as it was; then the box handles the key as usual.
+  if (key != 0) binding_.Run([&] { control_.UserKeyDownEvent(key); });
+  if (LeftToTheHandlers(key)) {
+    event->accept();
+    return;
   }
+  QLineEdit::keyPressEvent(event);
 }
 
 void BoundLineEdit::keyReleaseEvent(QKeyEvent* event) {
@@ -68,38 +115,22 @@ void BoundLineEdit::keyReleaseEvent(QKeyEvent* event) {
   if (key != 0) binding_.Run([&] { control_.UserKeyUp(key); });
 }
 
-void BoundLineEdit::TypeText(const QString& text) {
-  for (char c : ToCp1252(text)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) continue;  // control characters type nothing
-    binding_.Run([&] { control_.UserTypeCharacter(c); });
-  }
-}
-
-void BoundLineEdit::mousePressEvent(QMouseEvent* event) {
-  event->accept();
-  if (event->button() == Qt::LeftButton) binding_.Run([&] { control_.UserClick(); });
-}
-
-void BoundLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-  event->accept();
-}
-void BoundLineEdit::mouseMoveEvent(QMouseEvent* event) {
-  event->accept();
-}
-void BoundLineEdit::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-}
-
 void BoundLineEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  ShowSelection();  // Qt's own focus handling may have selected or moved the caret
+  {
+    // Qt's own focus handling may select or move the caret; the box's selection is the
+    // logic's, which the focus report below may change (auto-select).
+    MirrorScope mirror(binding_);
+    QLineEdit::focusInEvent(event);
+  }
+  ShowSelection();
   ReportUserFocus(binding_, control_, event->reason());
 }
 
-void BoundLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  event->accept();
-  TypeText(event->commitString());
+void BoundLineEdit::focusOutEvent(QFocusEvent* event) {
+  // Qt drops the selection of a box that loses the focus; the box keeps it, to show again
+  // when the focus comes back.
+  MirrorScope mirror(binding_);
+  QLineEdit::focusOutEvent(event);
 }
 
 // ---- Lists ----

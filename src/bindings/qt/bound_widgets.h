@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "bindings/qt/binding.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
-#include "bindings/qt/binding.h"
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 
@@ -20,6 +20,9 @@ namespace zelvora {
 // Reports a focus that the user moved onto a widget (Tab, a click) to the logic's tracker.
 void ReportUserFocus(Binding& binding, Control& control, Qt::FocusReason reason);
 
+// The search box: Qt's own line edit does the caret, the selection, the clipboard and the
+// context menu; the logic hears each key first (OnKeyDown) and then learns the resulting text
+// and selection as the user's edit.
 class BoundLineEdit : public QLineEdit, public EditBox::Observer {
  public:
   BoundLineEdit(Binding& binding, EditBox& control, QWidget* parent);
@@ -30,15 +33,12 @@ class BoundLineEdit : public QLineEdit, public EditBox::Observer {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void TypeText(const QString& text);
+  // Hands the widget's text and selection to the logic as the user's edit.
+  void LearnUserEdit();
   void ShowSelection();
 
   Binding& binding_;

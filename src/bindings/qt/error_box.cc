@@ -1,9 +1,13 @@
 #include "bindings/qt/error_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
+#include "bindings/qt/dialog_placement.h"
 #include "bindings/qt/qt_text.h"
+#include "browser/form/main_form.h"
 
 namespace zelvora {
 
@@ -20,9 +24,43 @@ void SetErrorBoxTitle(std::string title) {
   Title() = std::move(title);
 }
 
+namespace {
+
+// The message box, wide enough for its caption beside the title bar's icon and close box,
+// and centred on the screen from its first showing on.
+class ErrorMessageBox : public QMessageBox {
+ public:
+  ErrorMessageBox(const QString& title, const QString& text, QWidget* owner)
+      : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, owner) {
+    // The box works out its own size from its layout's least width when it is shown: an
+    // empty row across the whole layout makes that at least the caption's room.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      grid->addItem(new QSpacerItem(CaptionRoom(title), 0, QSizePolicy::Minimum), grid->rowCount(),
+                    0, 1, grid->columnCount());
+    }
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sets the box's fixed size
+    CentreOnScreen(*this);
+  }
+};
+
+}  // namespace
+
+int CaptionRoom(const QString& caption) {
+  // The desktop draws the caption in a bold face of about the interface font. Beside it the
+  // title bar holds the window's icon and the close box, and on some desktops (openbox) also
+  // a minimise and a maximise box, even on a dialog: each about a line high, with margins.
+  QFont title_font = QApplication::font();
+  title_font.setBold(true);
+  const QFontMetrics metrics(title_font);
+  return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
 void ShowErrorBox(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, ToQString(Title()), ToQString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  ErrorMessageBox box(ToQString(Title()), ToQString(text), DialogOwner());
   box.setObjectName("ErrorBox");
   box.exec();
 }

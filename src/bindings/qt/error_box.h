@@ -5,6 +5,8 @@
 
 #include <string>
 
+class QString;
+
 namespace zelvora {
 
 // The caption of every error box; the shell sets it to the application title at start-up.
@@ -13,5 +15,8 @@ void SetErrorBoxTitle(std::string title);
 // Shows the modal box with `text` (Windows-1252, the message with "." already appended) and
 // returns when the user has closed it.
 void ShowErrorBox(const std::string& text);
+
+// The least width of a window whose title bar shows `caption` whole.
+int CaptionRoom(const QString& caption);
 
 }  // namespace zelvora

@@ -5,13 +5,17 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/focus_frame.h"
+#include "bindings/qt/list_extras.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
 #include "browser/form/layout.h"
@@ -127,6 +131,7 @@ void TForm1::AddCommand(QWidget* menu, MenuItem& item) {
     // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
     // other item's mark has been mirrored already.
     if (item.checkable()) action->setChecked(item.Checked());
+    ReturnFocusAfterMenu();
   });
 }
 
@@ -181,6 +186,15 @@ void TForm1::BuildControls() {
   geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ScrollBar1, ScrollBar1));
   // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
   form_.Edit1.SetHeight(QFontMetrics(list_font).height() + 8);
+
+  // Beyond the bound behaviour: cut-off rows readable, the wheel over the headword list, and
+  // a visible focus on the controls whose style draws none.
+  new ClippedRowTips(ListBox1);
+  new ClippedRowTips(ListBox2);
+  AddTranslationMenu(ListBox2, form_.ListBox2);
+  new WheelToScrollBar(ListBox1, ScrollBar1);
+  new FocusFrame(ScrollBar1, ScrollBar1);
+  new FocusFrame(ListBox2, ListBox2->viewport());
 
   const auto order = form_.TabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {
@@ -252,6 +266,22 @@ void TForm1::FocusChanged(Control* control) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::ReturnFocusAfterMenu() {
+  // A menu bar that ran a command from the keyboard (Alt+A, or Enter on its item) stays in
+  // its keyboard mode once its own key handling has finished, holding the keys or waiting to
+  // toggle on the next Alt, also when the command showed a modal box: when that is done, Esc
+  // ends the mode, and the focus goes back to the control that had it.
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &escape);
+    QWidget* widget = WidgetOf(form_.focus.focused());
+    if (widget == nullptr || widget->hasFocus()) return;
+    MirrorScope mirror(binding_);
+    widget->setFocus(Qt::OtherFocusReason);
+  });
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   // Refused only when the settings could not be written: the window stays open.
   event->setAccepted(form_.Close());
@@ -264,8 +294,24 @@ bool TForm1::LearnFrame() {
   return true;
 }
 
+double TForm1::ScreenPixelsPerUnit() const {
+  return devicePixelRatioF();
+}
+
+void TForm1::ReportShowState() {
+  const Qt::WindowStates state = windowState();
+  ShowState shown = ShowState::kNormal;
+  if (state & Qt::WindowMinimized) {
+    shown = ShowState::kMinimized;
+  } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    shown = ShowState::kMaximized;
+  }
+  form_.SetShowState(shown, {pos().x(), pos().y()});  // a window's position is its frame's
+}
+
 void TForm1::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  if (isVisible()) ReportShowState();  // the maximised frame's corner, while maximised
   if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
   if (LearnFrame()) {
     ApplyWindowBounds();
@@ -292,9 +338,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && IsNormal(windowState())) {
-    ApplyWindowBounds();  // restored: the normal size and position again
-  }
+  if (event->type() != QEvent::WindowStateChange) return;
+  ReportShowState();
+  if (IsNormal(windowState())) ApplyWindowBounds();  // restored: the normal size and position
 }
 
 void TForm1::showEvent(QShowEvent* event) {

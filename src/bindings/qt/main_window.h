@@ -44,6 +44,7 @@ class TForm1 : public QMainWindow,
   void ShowErrorMessage(const std::string& text) override;
   void ShowWindow() override;
   void CloseWindow() override;
+  double ScreenPixelsPerUnit() const override;
 
   // The window's own outer bounds from the logic (GeometryObserver of Form1).
   void BoundsChanged(const Bounds& bounds) override;
@@ -80,6 +81,9 @@ class TForm1 : public QMainWindow,
   QAction* ActionOf(const MenuItem& item) const;
   void BuildControls();
   void ApplyWindowBounds();
+  void ReturnFocusAfterMenu();
+  // Tells the logic how the window is shown now, and where its frame is.
+  void ReportShowState();
   // Records the desktop's frame margins; true when they differ from the ones known, so that
   // the window's outer size, of which the frame is part, has to be applied again.
   bool LearnFrame();

@@ -50,8 +50,21 @@ void EditBox::EditText(std::string text, int caret) {
   if (changed && OnChange) OnChange();
 }
 
-void EditBox::UserKeyDown(int key) {
+void EditBox::UserKeyDownEvent(int key) {
   if (OnKeyDown) OnKeyDown(key);
+}
+
+void EditBox::UserEdit(std::string text, int anchor, int caret) {
+  const int length = static_cast<int>(text.size());
+  const bool changed = text != text_;
+  text_ = std::move(text);
+  anchor_ = std::clamp(anchor, 0, length);
+  caret_ = std::clamp(caret, 0, length);
+  if (changed && OnChange) OnChange();
+}
+
+void EditBox::UserKeyDown(int key) {
+  UserKeyDownEvent(key);
   const int start = SelStart();
   const int end = start + SelLength();
   switch (key) {

@@ -37,6 +37,8 @@ class EditBox : public Control {
   int SelStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
   int SelLength() const { return anchor_ < caret_ ? caret_ - anchor_ : anchor_ - caret_; }
   int CaretPosition() const { return caret_; }
+  // The fixed end of the selection; the caret is the moving one.
+  int Anchor() const { return anchor_; }
   // True when the box holds text and all of it is selected.
   bool WhollySelected() const;
 
@@ -47,7 +49,15 @@ class EditBox : public Control {
   // The user's actions. A key goes down: OnKeyDown, then the box's own handling of the key
   // (Home, End, Left, Right move the caret; Backspace and Delete delete).
   void UserKeyDown(int key);
+  // A key goes down in a box whose widget does its own caret, selection and clipboard work:
+  // only OnKeyDown runs here, and the widget's result arrives afterwards through UserEdit.
+  void UserKeyDownEvent(int key);
   void UserKeyUp(int key);
+  // The user changed the text or the selection in the widget (typing, deleting, pasting, a
+  // click or drag with the mouse, a word selected by a double click): the box takes the text
+  // and the selection from `anchor` to `caret` as they are and raises OnChange when the text
+  // differs from the one it held. The observer is not told, since the widget shows it already.
+  void UserEdit(std::string text, int anchor, int caret);
   // The character that the key typed replaces the selection or goes in at the caret; a
   // change of the text raises OnChange.
   void UserTypeCharacter(char c);

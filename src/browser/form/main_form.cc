@@ -97,9 +97,11 @@ void MainForm::FormCreate() {
   ScrollBar1.SetMin(0);
 
   // 5-7
+  // The file holds screen pixels.
   const Settings saved = settings_.ReadSettings();
-  Form1.SetLeft(saved.left);
-  Form1.SetTop(saved.top);
+  const double pixels_per_unit = host_.ScreenPixelsPerUnit();
+  Form1.SetLeft(ToWindowUnits(saved.left, pixels_per_unit));
+  Form1.SetTop(ToWindowUnits(saved.top, pixels_per_unit));
   reader_.SetFileName(kEnglishGerman, "e_g.lib");
   reader_.SetFileName(kGermanEnglish, "g_e.lib");
   ReadWordCounts();
@@ -125,8 +127,16 @@ void MainForm::FormShow() {
   if (focus.focused() == nullptr) Edit1.SetFocus();
 }
 
+void MainForm::SetShowState(ShowState state, WindowCorner frame) {
+  show_state_ = state;
+  if (state == ShowState::kMaximized) maximized_frame_ = frame;
+}
+
 void MainForm::FormClose() {
-  settings_.WriteSettings(Form1.Left(), Form1.Top(), state_.CurrentDirection);
+  const WindowCorner at = PositionToSave(show_state_, Form1.bounds(), maximized_frame_);
+  const double pixels_per_unit = host_.ScreenPixelsPerUnit();
+  settings_.WriteSettings(ToScreenPixels(at.left, pixels_per_unit),
+                          ToScreenPixels(at.top, pixels_per_unit), state_.CurrentDirection);
 }
 
 bool MainForm::Close() {

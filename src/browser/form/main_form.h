@@ -20,6 +20,7 @@
 #include "browser/controls/tab_set.h"
 #include "browser/form/browsing_state.h"
 #include "browser/form/window_host.h"
+#include "browser/form/window_placement.h"
 #include "browser/settings/settings.h"
 #include "dictionary/dictionary_reader.h"
 
@@ -68,6 +69,10 @@ class MainForm {
   // What the About item shows modally (the application shell's About box).
   void set_about_box(std::function<void()> show_modal) { show_about_box_ = std::move(show_modal); }
 
+  // How the window is shown, as the binding learns it from the desktop; `frame` is the corner
+  // of the window's frame in window units (the maximised frame's while maximised).
+  void SetShowState(ShowState state, WindowCorner frame);
+
   const BrowsingState& state() const { return state_; }
   DictionaryReader& reader() { return reader_; }
 
@@ -99,6 +104,8 @@ class MainForm {
   SettingsFile settings_;
   bool session_ending_ = false;
   std::function<void()> show_about_box_;
+  ShowState show_state_ = ShowState::kNormal;
+  WindowCorner maximized_frame_;
 
  public:
   // The controls under their component names. Declared after the state they are wired to.

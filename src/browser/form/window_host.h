@@ -27,6 +27,9 @@ class WindowHost {
   // Starts the window's close as its close box does; the close then asks MainForm::Close
   // whether it goes ahead.
   virtual void CloseWindow() = 0;
+  // How many screen pixels one unit of the window's geometry is (2 on a display that the
+  // toolkit scales by 2); the settings file keeps screen pixels.
+  virtual double ScreenPixelsPerUnit() const { return 1.0; }
 };
 
 }  // namespace zelvora

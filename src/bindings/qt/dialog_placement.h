@@ -1,0 +1,18 @@
+// Secondary windows (the About box, the error boxes) belong to the main window and stand in
+// the middle of the screen from their first showing on.
+#pragma once
+
+class QWidget;
+
+namespace zelvora {
+
+// The window that owns a new dialog: the active window of the program, else the main window
+// (also while it is still hidden during the start-up), else none.
+QWidget* DialogOwner();
+
+// Moves `dialog`, whose size is final, so that its frame is centred on its owner's screen.
+// Before the first showing the desktop has not told the frame yet: the owner's frame, which
+// the same desktop draws, stands in for it.
+void CentreOnScreen(QWidget& dialog);
+
+}  // namespace zelvora

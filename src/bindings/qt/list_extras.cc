@@ -1,0 +1,71 @@
+#include "bindings/qt/list_extras.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "bindings/qt/qt_text.h"
+#include "browser/form/translation_menu.h"
+
+namespace zelvora {
+
+ClippedRowTips::ClippedRowTips(QListWidget* list)
+    : QObject(list), list_(list), viewport_(list->viewport()) {
+  viewport_->installEventFilter(this);
+}
+
+bool ClippedRowTips::eventFilter(QObject* watched, QEvent* event) {
+  // The type first: the viewport still sends events while the list is being destroyed.
+  if (event->type() != QEvent::ToolTip || watched != viewport_) return false;
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = list_->indexAt(help->pos());
+  const QRect row = list_->visualRect(index);
+  const QString text = index.isValid() ? index.data().toString() : QString();
+  // The text starts a few pixels into the row, as the style draws it: a row is cut off when
+  // its text runs past the visible part of the viewport.
+  const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+  const int text_right = row.left() + margin + list_->fontMetrics().horizontalAdvance(text);
+  if (text.isEmpty() || text_right <= list_->viewport()->width()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), text, list_->viewport(), row);
+  }
+  return true;
+}
+
+void AddTranslationMenu(QListWidget* list, const ListBox& control) {
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(list, &QWidget::customContextMenuRequested, list, [list, &control](QPoint at) {
+    const QModelIndex index = list->indexAt(at);
+    const std::string line = CopyLineText(control, index.isValid() ? index.row() : -1);
+    QMenu menu(list);
+    QAction* copy = menu.addAction(ToQString(kCopyLineCaption));
+    copy->setEnabled(index.isValid());
+    QAction* copy_entry = menu.addAction(ToQString(kCopyEntryCaption));
+    copy_entry->setEnabled(!control.Items().empty());
+    QObject::connect(copy, &QAction::triggered, list,
+                     [line] { QApplication::clipboard()->setText(ToQString(line)); });
+    QObject::connect(copy_entry, &QAction::triggered, list, [&control] {
+      QApplication::clipboard()->setText(ToQString(CopyEntryText(control)));
+    });
+    menu.exec(list->viewport()->mapToGlobal(at));
+  });
+}
+
+WheelToScrollBar::WheelToScrollBar(QListWidget* list, QScrollBar* bar) : QObject(list), bar_(bar) {
+  list->viewport()->installEventFilter(this);
+}
+
+bool WheelToScrollBar::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::Wheel) return false;
+  // The bar reads only the wheel's turn and modifiers, not where the pointer is.
+  QApplication::sendEvent(bar_, event);
+  return true;
+}
+
+}  // namespace zelvora

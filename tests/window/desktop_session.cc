@@ -1,0 +1,167 @@
+#include "desktop_session.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace zelvora::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasTool(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+pid_t Spawn(const std::string& command) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+    ::_exit(127);
+  }
+  return pid;
+}
+
+int WaitExit(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return -1;
+}
+
+void Stop(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  if (WaitExit(pid, 5) < 0) {
+    ::kill(pid, SIGKILL);
+    WaitExit(pid, 5);
+  }
+  pid = -1;
+}
+
+int Number(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return 0;
+  return std::atoi(text.c_str() + at + label.size());
+}
+
+}  // namespace
+
+std::string MissingDesktopTools() {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop"}) {
+    if (!HasTool(tool)) return std::string("needs ") + tool + " (scripts/install-deps.sh test)";
+  }
+  return {};
+}
+
+DesktopSession::DesktopSession() {
+  int display = 300 + static_cast<int>(::getpid() % 300);
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
+  display_ = ":" + std::to_string(display);
+  xvfb_ = Spawn("Xvfb " + display_ + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1");
+  for (int i = 0; i < 100 && Run("xprop -root >/dev/null 2>&1") != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  openbox_ = Spawn("env DISPLAY=" + display_ + " openbox >/dev/null 2>&1");
+  // openbox announces itself on the root window once it manages windows.
+  for (int i = 0;
+       i < 100 && Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") != 0) {
+    Stop(openbox_);
+    Stop(xvfb_);
+    throw std::runtime_error("no window manager came up on " + display_);
+  }
+}
+
+DesktopSession::~DesktopSession() {
+  Stop(viewer_);
+  Stop(openbox_);
+  Stop(xvfb_);
+}
+
+bool DesktopSession::StartViewer(const std::string& data_folder, const std::string& config_folder) {
+  viewer_ =
+      Spawn("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ + " XDG_CONFIG_HOME='" +
+            config_folder + "' XDG_RUNTIME_DIR='" + config_folder + "' sh -c \"cd '" + data_folder +
+            "' && exec '" + ZELVORA_VIEWER + "'\" >/dev/null 2>&1");
+  return Window("Zelvora", 20) != 0;
+}
+
+int DesktopSession::WaitViewer(int seconds) {
+  const int code = WaitExit(viewer_, seconds);
+  if (code >= 0) viewer_ = -1;
+  return code;
+}
+
+int DesktopSession::Run(const std::string& command, std::string* output) const {
+  const std::string full = "export DISPLAY=" + display_ + "; " + command;
+  FILE* pipe = ::popen(full.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  std::array<char, 4096> buffer;
+  std::string text;
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    text.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  if (output != nullptr) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void DesktopSession::Xdotool(const std::string& arguments) const {
+  Run("xdotool " + arguments + " >/dev/null 2>&1");
+}
+
+unsigned long DesktopSession::Window(const std::string& title, double seconds) const {
+  for (int i = 0; i <= static_cast<int>(seconds * 10); ++i) {
+    std::string out;
+    Run("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -1", &out);
+    if (!out.empty()) return std::stoul(out);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return 0;
+}
+
+DesktopSession::Point DesktopSession::ClientCorner(unsigned long window) const {
+  std::string out;
+  Run("xwininfo -id " + std::to_string(window), &out);
+  return {Number(out, "Absolute upper-left X:"), Number(out, "Absolute upper-left Y:")};
+}
+
+DesktopSession::Point DesktopSession::FrameCorner(unsigned long window) const {
+  std::string out;
+  Run("xwininfo -id " + std::to_string(window), &out);
+  // The client's place inside the frame that the window manager put around it.
+  return {Number(out, "Absolute upper-left X:") - Number(out, "Relative upper-left X:"),
+          Number(out, "Absolute upper-left Y:") - Number(out, "Relative upper-left Y:")};
+}
+
+void DesktopSession::ClickAt(unsigned long window, int x, int y, int button, int repeat) const {
+  const Point corner = ClientCorner(window);
+  Xdotool("mousemove " + std::to_string(corner.x + x) + " " + std::to_string(corner.y + y) +
+          " sleep 0.1 click --repeat " + std::to_string(repeat) + " --delay 80 " +
+          std::to_string(button));
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+}
+
+std::string DesktopSession::Clipboard() const {
+  std::string out;
+  Run("timeout 5 xclip -o -selection clipboard 2>/dev/null", &out);
+  return out;
+}
+
+}  // namespace zelvora::testing
