@@ -3,15 +3,15 @@
 # characters and Downs that move the list, and xterm echoing a key in the same run as the
 # reference; both measured from outside by zelvora_keystroke_probe (XTest and Damage).
 # Usage: bench-keystrokes.sh PROBE VIEWER FOLDER OUT.tsv
-# Output rows: program, key, keys measured, first drawing median and p90, last drawing median
+# Output rows ("#" rows are notes): program, key, keys measured, first drawing median and p90, last drawing median
 # and p90 (ms from the press), bursts of drawing per key, keys without drawing.
-# ZELVORA_KEYSTROKE_DISPLAY picks the X display (:97), ZELVORA_KEYSTROKE_ROUNDS the rounds (2).
+# ZELVORA_BENCH_DISPLAY picks the X display (:97), ZELVORA_KEYSTROKE_ROUNDS the rounds (2).
 set -euo pipefail
 probe=$(realpath "$1")
 viewer=$(realpath "$2")
 folder=$(realpath "$3")
 out=$4
-display=${ZELVORA_KEYSTROKE_DISPLAY:-:97}
+display=${ZELVORA_BENCH_DISPLAY:-:97}
 rounds=${ZELVORA_KEYSTROKE_ROUNDS:-2}
 
 home=$(mktemp -d)
@@ -57,7 +57,8 @@ for _ in $(seq "$rounds"); do
   done
 done
 
-: > "$out"
+# The machine is shared: the load during the run goes with the figures.
+printf '#\tload average before the run: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)" > "$out"
 (cd "$folder" && exec "$viewer") >/dev/null 2>&1 &
 pids+=($!)
 window=$(focused_window '^Zelvora$')
@@ -67,3 +68,4 @@ xterm -T keystroke-echo -e cat >/dev/null 2>&1 &
 pids+=($!)
 window=$(focused_window '^keystroke-echo$')
 "$probe" "$window" "${echo_steps[@]}" | sed 's/^/xterm\t/' >> "$out"
+printf '#\tload average after the run: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)" >> "$out"
