@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every measurement in one go and writes docs/performance.md: the per-call medians of the
-# benchmarks, the system calls per action under strace, the viewer's start-up under Xvfb, the
-# compile of the word list, the peer's grep, zelvora-dict's lookup, grep and suggest beside grep
-# over the word list, and a plot of cost against dictionary size.
+# benchmarks, the system calls per action under strace, the viewer's start-up and its key
+# press to pixels (beside xterm's echo) under Xvfb, the compile of the word list, the peer's
+# grep, zelvora-dict's lookup, grep and suggest beside grep over the word list, and a plot of
+# cost against dictionary size.
 # Usage: bench-report.sh BUILD_DIR DATA_DIR [DOC]   (make bench runs it)
 set -euo pipefail
 build=$(realpath "$1")
@@ -48,6 +49,14 @@ echo "== command line"
 if [[ -f $data/e_g.lib && -f $data/g_e.lib ]]; then
   scripts/bench-cli.sh "$build/tools/zelvora-dict" "$data" "$ding" "$out/cli.tsv"
   cut -f1,2 "$out/cli.tsv"
+fi
+
+echo "== key press to pixels"
+: > "$out/keystrokes.tsv"
+if [[ -x $build/src/bindings/qt/zelvora && -x $build/bench/zelvora_keystroke_probe ]]; then
+  scripts/bench-keystrokes.sh "$build/bench/zelvora_keystroke_probe" "$build/src/bindings/qt/zelvora" \
+    "$data" "$out/keystrokes.tsv" 2>/dev/null
+  cat "$out/keystrokes.tsv"
 fi
 
 echo "== plot"

@@ -10,7 +10,7 @@ out=$3
 shift 3
 runs=${ZELVORA_STARTUP_RUNS:-7}
 
-display=:97
+display=${ZELVORA_BENCH_DISPLAY:-:97}  # another X server may hold :97 on a shared machine
 Xvfb $display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)

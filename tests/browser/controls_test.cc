@@ -2,6 +2,7 @@
 // observers see first, and the refusals.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,48 @@ TEST(ListBox, OnlyTheUsersSelectingRaisesOnClick) {
   list.Clear();
   EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(list.SelectedText(), "");
+}
+
+// Logs what a list's observer saw, in order.
+class ListLog : public ListBox::Observer {
+ public:
+  explicit ListLog(const ListBox& list) : list_(list) {}
+  void ItemsCleared() override { log.push_back("cleared"); }
+  void ItemAdded(std::string_view text) override { log.push_back("added " + std::string(text)); }
+  void ItemIndexChanged(int row) override { log.push_back("row " + std::to_string(row)); }
+  void UpdateEnded() override {
+    log.push_back("ended with " + std::to_string(list_.Items().size()) + " rows, " +
+                  (list_.Updating() ? "updating" : "done"));
+  }
+  std::vector<std::string> log;
+
+ private:
+  const ListBox& list_;
+};
+
+TEST(ListBox, AnUpdateEndsOnceAtTheOutermostEndAlsoWhenAnErrorLeavesIt) {
+  FocusTracker focus;
+  ListBox list("ListBox1", focus);
+  ListLog log(list);
+  list.set_observer(&log);
+  try {
+    ListBox::UpdateScope outer(list);
+    list.Clear();
+    {
+      ListBox::UpdateScope inner(list);
+      list.Add("a");
+    }
+    EXPECT_TRUE(list.Updating());
+    list.Add("b");
+    list.SetItemIndex(1);
+    throw std::runtime_error("read failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(list.Updating());
+  EXPECT_EQ(log.log, (std::vector<std::string>{"cleared", "added a", "added b", "row 1",
+                                               "ended with 2 rows, done"}));
+  list.EndUpdate();  // unmatched: nothing
+  EXPECT_EQ(log.log.size(), 5u);
 }
 
 }  // namespace

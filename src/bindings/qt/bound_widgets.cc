@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "bindings/qt/cached_text_delegate.h"
 #include "bindings/qt/qt_text.h"
 #include "bindings/qt/virtual_key.h"
 #include "browser/controls/virtual_keys.h"
@@ -144,6 +145,7 @@ BoundListWidget::BoundListWidget(Binding& binding, ListBox& control, QWidget* pa
   setTextElideMode(Qt::ElideNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setContextMenuPolicy(Qt::PreventContextMenu);
+  setItemDelegate(new CachedTextDelegate(this));
   // A sunken frame of two pixels, so that twelve rows of u fill a list 12u + 4 pixels high.
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
@@ -151,6 +153,12 @@ BoundListWidget::BoundListWidget(Binding& binding, ListBox& control, QWidget* pa
 }
 
 void BoundListWidget::ItemsCleared() {
+  if (control_.Updating()) {
+    if (!rewriting_) rows_before_ = count();
+    rewriting_ = true;
+    rows_written_ = 0;
+    return;
+  }
   MirrorScope mirror(binding_);
   QSignalBlocker blocker(this);
   clear();  // also leaves no current row
@@ -159,9 +167,28 @@ void BoundListWidget::ItemsCleared() {
 void BoundListWidget::ItemAdded(std::string_view text) {
   MirrorScope mirror(binding_);
   QSignalBlocker blocker(this);
-  auto* item = new QListWidgetItem(ToQString(text));
-  item->setSizeHint(QSize(0, row_height_));
-  addItem(item);
+  const QString row_text = ToQString(text);
+  if (rewriting_ && rows_written_ < count()) {
+    QListWidgetItem* row = item(rows_written_++);
+    if (row->text() != row_text) row->setText(row_text);
+    return;
+  }
+  if (rewriting_) ++rows_written_;
+  auto* row = new QListWidgetItem(row_text);
+  row->setSizeHint(QSize(0, row_height_));
+  addItem(row);
+}
+
+void BoundListWidget::UpdateEnded() {
+  if (!rewriting_) return;
+  rewriting_ = false;
+  MirrorScope mirror(binding_);
+  QSignalBlocker blocker(this);
+  while (count() > rows_written_) delete takeItem(count() - 1);
+  ShowSelection();
+  scrollToTop();  // as a cleared list starts again at its first row
+  // Rows added or dropped: lay the view out now, so that it is painted once, laid out.
+  if (count() != rows_before_) executeDelayedItemsLayout();
 }
 
 void BoundListWidget::ItemIndexChanged(int) {

@@ -52,9 +52,13 @@ class BoundListWidget : public QListWidget, public ListBox::Observer {
   // Every row is this many pixels high.
   void SetRowHeight(int pixels) { row_height_ = pixels; }
 
+  // Inside an update of the control the rows are written over in place, and rows left over
+  // are dropped at its end: the view keeps its layout instead of laying out a cleared and
+  // refilled list again, which Qt would do after the first paint and so paint twice.
   void ItemsCleared() override;
   void ItemAdded(std::string_view text) override;
   void ItemIndexChanged(int row) override;
+  void UpdateEnded() override;
 
   // Type-to-find is off: a letter key selects nothing.
   void keyboardSearch(const QString&) override {}
@@ -74,6 +78,9 @@ class BoundListWidget : public QListWidget, public ListBox::Observer {
   Binding& binding_;
   ListBox& control_;
   int row_height_ = 0;
+  bool rewriting_ = false;  // the control was cleared inside an update
+  int rows_written_ = 0;    // rows written over since then
+  int rows_before_ = 0;     // the rows the widget held when the rewriting began
 };
 
 class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {

@@ -13,6 +13,10 @@ void ListBox::Add(std::string_view text) {
   if (observer_ != nullptr) observer_->ItemAdded(text);
 }
 
+void ListBox::EndUpdate() {
+  if (update_depth_ > 0 && --update_depth_ == 0 && observer_ != nullptr) observer_->UpdateEnded();
+}
+
 std::string_view ListBox::SelectedText() const {
   if (item_index_ < 0) return {};
   return items_[static_cast<std::size_t>(item_index_)];

@@ -20,6 +20,22 @@ class ListBox : public Control {
     virtual void ItemAdded(std::string_view text) = 0;
     // `row` is -1 when no row is selected.
     virtual void ItemIndexChanged(int row) = 0;
+    // The outermost update has ended (see BeginUpdate): the rows and the selection as they now
+    // are may be shown together.
+    virtual void UpdateEnded() {}
+  };
+
+  // Begins an update on construction and ends it on destruction, also when an error ends the
+  // changes early.
+  class UpdateScope {
+   public:
+    explicit UpdateScope(ListBox& list) : list_(list) { list_.BeginUpdate(); }
+    ~UpdateScope() { list_.EndUpdate(); }
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+
+   private:
+    ListBox& list_;
   };
 
   using Control::Control;
@@ -38,6 +54,14 @@ class ListBox : public Control {
   // event: only the user's selecting does.
   void SetItemIndex(int row);
 
+  // The row changes between BeginUpdate and the matching EndUpdate (they nest) are one change
+  // for the display, which may show the rows once, at the end, instead of after each change;
+  // as a list control's BeginUpdate and EndUpdate of its items. The rows themselves, the
+  // selection and the events are the same as without it.
+  void BeginUpdate() { ++update_depth_; }
+  void EndUpdate();
+  bool Updating() const { return update_depth_ > 0; }
+
   // Raised when the user selects a row.
   std::function<void()> OnClick;
 
@@ -53,6 +77,7 @@ class ListBox : public Control {
  private:
   std::vector<std::string> items_;
   int item_index_ = -1;
+  int update_depth_ = 0;
   Observer* observer_ = nullptr;
 };
 

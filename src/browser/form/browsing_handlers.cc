@@ -27,12 +27,14 @@ std::int32_t LastListTop(std::int32_t count) {
 
 void MainForm::FillWordList(std::int32_t top) {
   state_.WindowTop.at(state_.CurrentDirection) = top;
+  ListBox::UpdateScope update(ListBox1);
   ListBox1.Clear();
   reader_.ReadHeadwordWindow(state_.CurrentDirection, top,
                              [this](std::string_view headword) { ListBox1.Add(headword); });
 }
 
 void MainForm::ShowEntry() {
+  ListBox::UpdateScope update(ListBox2);
   ListBox2.Clear();
   // Without a selected row there is no entry to show: the row before the list is not one.
   if (ListBox1.ItemIndex() < 0) return;

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Key press to pixels: the viewer under Xvfb with openbox on the given dictionaries, typed
+# characters and Downs that move the list, and xterm echoing a key in the same run as the
+# reference; both measured from outside by zelvora_keystroke_probe (XTest and Damage).
+# Usage: bench-keystrokes.sh PROBE VIEWER FOLDER OUT.tsv
+# Output rows ("#" rows are notes): program, key, keys measured, first drawing median and p90, last drawing median
+# and p90 (ms from the press), bursts of drawing per key, keys without drawing.
+# ZELVORA_BENCH_DISPLAY picks the X display (:97), ZELVORA_KEYSTROKE_ROUNDS the rounds (2).
+set -euo pipefail
+probe=$(realpath "$1")
+viewer=$(realpath "$2")
+folder=$(realpath "$3")
+out=$4
+display=${ZELVORA_BENCH_DISPLAY:-:97}
+rounds=${ZELVORA_KEYSTROKE_ROUNDS:-2}
+
+home=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# Starts a program, waits for its window by name and gives it the focus; prints the id.
+focused_window() {
+  local name=$1 window
+  window=$(xdotool search --sync --onlyvisible --name "$name" | head -1)
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  echo "$window"
+}
+
+# English-German is the start direction without settings: English words, each letter a
+# search; then eleven Downs bring the selection to the last row, and each of the next twelve
+# moves the list by one; Esc empties the box for the next word.
+words="house water garden butterfly time quickly zebra mountain"
+viewer_steps=()
+echo_steps=()
+for _ in $(seq "$rounds"); do
+  for word in $words; do
+    for ((i = 0; i < ${#word}; i++)); do
+      viewer_steps+=("character:${word:i:1}")
+      echo_steps+=("echo:${word:i:1}" "-:BackSpace")
+    done
+    viewer_steps+=("-:Down*11" "down:Down*12" "-:Escape")
+  done
+done
+
+# The machine is shared: the load during the run goes with the figures.
+printf '#\tload average before the run: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)" > "$out"
+(cd "$folder" && exec "$viewer") >/dev/null 2>&1 &
+pids+=($!)
+window=$(focused_window '^Zelvora$')
+"$probe" "$window" "${viewer_steps[@]}" | sed 's/^/zelvora\t/' >> "$out"
+
+xterm -T keystroke-echo -e cat >/dev/null 2>&1 &
+pids+=($!)
+window=$(focused_window '^keystroke-echo$')
+"$probe" "$window" "${echo_steps[@]}" | sed 's/^/xterm\t/' >> "$out"
+printf '#\tload average after the run: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)" >> "$out"
