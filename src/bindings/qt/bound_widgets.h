@@ -11,7 +11,7 @@
 
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
-#include "bindings/qt/binding.h"
+#include "bindings/common/binding.h"
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "browser/form/main_form.h"
-#include "bindings/qt/binding.h"
+#include "bindings/common/binding.h"
 #include "browser/form/window_host.h"
 
 class QAction;
