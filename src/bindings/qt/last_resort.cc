@@ -1,66 +1,22 @@
 #include "bindings/qt/last_resort.h"
 
-#include <cxxabi.h>
-
 #include <QMessageBox>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <stdexcept>
-#include <typeinfo>
 
 #include "bindings/qt/qt_text.h"
 #include "browser/settings/settings.h"
 
 namespace zelvora {
 
-namespace {
-
-std::string ClassName(const std::exception& error) {
-  const char* mangled = typeid(error).name();
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  // The class's own name, without the namespaces around it.
-  const auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
-std::string LastResortText(const std::exception& error, const std::string& module) {
-  char address[32];
-  std::snprintf(address, sizeof address, "%016llX",
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&error)));
-  std::string message = error.what();
-  if (message.empty() || message.back() != '.') message += '.';
-  return "Exception " + ClassName(error) + " in module " + module + " at " + address + ".\n" +
-         message;
-}
-
 void ShowLastResortBox(const std::exception& error) {
-  const std::string module = BaseName(RunningProgramFile("zelvora"));
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+  const std::string module = ModuleName(RunningProgramFile("zelvora"));
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kLastResortCaption),
                   ToQString(LastResortText(error, module)), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ApplicationError"));
   box.exec();
 }
 
 int RunWithLastResort(const std::function<int()>& program) {
-  try {
-    return program();
-  } catch (const std::exception& error) {
-    ShowLastResortBox(error);
-  } catch (...) {
-    ShowLastResortBox(std::runtime_error("Unknown error"));
-  }
-  return 1;
+  return RunWithLastResort(program, ShowLastResortBox);
 }
 
 }  // namespace zelvora
