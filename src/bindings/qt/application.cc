@@ -1,61 +1,35 @@
 #include "bindings/qt/application.h"
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <csignal>
 #include <stdexcept>
 
+#include "bindings/qt/about_box.h"
 #include "bindings/qt/error_box.h"
 #include "bindings/qt/main_window.h"
 #include "browser/settings/settings.h"
-#include "bindings/qt/about_box.h"
+#include "platform/termination_signal.h"
 #include "shell/about_texts.h"
 
 namespace zelvora {
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
-
-// The write end of the pipe that the signal handler wakes the event loop through.
-int signal_write_fd = -1;
-
-extern "C" void OnTerminationSignal(int) {
-  const char byte = 1;
-  (void)!::write(signal_write_fd, &byte, 1);
-}
-
-}  // namespace
-
 struct TerminationSignal::Impl {
-  int fds[2] = {-1, -1};
+  platform::TerminationPipe pipe;
   std::unique_ptr<QSocketNotifier> notifier;
-  struct sigaction old_action {};
   bool received = false;
 };
 
 TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, impl_->fds) != 0) {
-    throw std::runtime_error("Cannot watch for the end of the session");
-  }
-  signal_write_fd = impl_->fds[0];
-  impl_->notifier = std::make_unique<QSocketNotifier>(impl_->fds[1], QSocketNotifier::Read);
+  impl_->notifier =
+      std::make_unique<QSocketNotifier>(impl_->pipe.read_descriptor(), QSocketNotifier::Read);
   QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [this] {
-    char byte;
-    (void)!::read(impl_->fds[1], &byte, 1);
+    impl_->pipe.Drain();
     impl_->received = true;
     QCoreApplication::exit(0);
   });
-  struct sigaction action {};
-  action.sa_handler = OnTerminationSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &action, &impl_->old_action);
 }
 
 bool TerminationSignal::received() const {
@@ -63,11 +37,7 @@ bool TerminationSignal::received() const {
 }
 
 TerminationSignal::~TerminationSignal() {
-  ::sigaction(SIGTERM, &impl_->old_action, nullptr);
   impl_->notifier.reset();
-  signal_write_fd = -1;
-  ::close(impl_->fds[0]);
-  ::close(impl_->fds[1]);
 }
 
 void SessionQuery(TForm1& form) {
@@ -88,7 +58,7 @@ int RunApplication(QApplication& app, std::string settings_path) {
   // SIGTERM ends the program with 0 from here on, also while the start-up shows an error.
   TerminationSignal termination;
   if (settings_path.empty()) {
-    settings_path = SettingsFolder() + "/" + SettingsFileName(RunningProgramFile("zelvora"));
+    settings_path = SettingsPath("zelvora");
   }
 
   // 2. The main window, first; its creation runs the start-up, then it is shown.
