@@ -1,0 +1,34 @@
+// A font object of the system's, deleted with its owner.
+#pragma once
+
+#include <string>
+
+#include "bindings/win32/win32_api.h"
+
+namespace zelvora {
+
+class GdiFont {
+ public:
+  // `pixels` is the character height at 96 DPI (a declared height of -pixels), scaled to
+  // `dpi`.
+  GdiFont(const wchar_t* face, int pixels, bool bold, int dpi);
+  ~GdiFont();
+  GdiFont(const GdiFont&) = delete;
+  GdiFont& operator=(const GdiFont&) = delete;
+
+  HFONT handle() const { return font_; }
+  // tmHeight with this font selected on `surface`'s drawing surface (the screen's when null):
+  // the full line height, internal leading included.
+  int LineHeight(HWND surface = nullptr) const;
+  // Sets this font on a window (WM_SETFONT).
+  void ApplyTo(HWND window) const;
+
+ private:
+  HFONT font_;
+};
+
+// The screen's pixels per inch, vertically: 96 unless the system's scaling says otherwise and
+// the program declared itself DPI-aware.
+int ScreenDpi();
+
+}  // namespace zelvora
