@@ -22,7 +22,9 @@ constexpr int kClientHeight = 280;
 constexpr int kPanelLeft = 8;
 constexpr int kPanelTop = 8;
 // A dialog frame: fixed size, a close box, no minimise or maximise box.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// The panel's inside is the dialog's own background, so the dialog does not clip its
+// children away when it paints.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 void RegisterWindowClass() {
@@ -194,6 +196,8 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         default:
           return 0;
       }
+    case WM_CTLCOLORSTATIC:
+      return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case DM_GETDEFID:
       return MAKELRESULT(IDOK, DC_HASDEFID);  // Enter presses OK
     case WM_CLOSE:

@@ -36,4 +36,10 @@ int ScreenDpi() {
   return dpi > 0 ? dpi : 96;
 }
 
+LRESULT PaintOnFace(HDC dc) {
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
 }  // namespace zelvora

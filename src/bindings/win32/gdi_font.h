@@ -1,4 +1,5 @@
-// A font object of the system's, deleted with its owner.
+// The drawing resources of the binding's windows: fonts deleted with their owner, the screen's
+// resolution, and the face colour that labels are drawn on.
 #pragma once
 
 #include <string>
@@ -30,5 +31,8 @@ class GdiFont {
 // The screen's pixels per inch, vertically: 96 unless the system's scaling says otherwise and
 // the program declared itself DPI-aware.
 int ScreenDpi();
+
+// The answer to WM_CTLCOLORSTATIC: labels and frames drawn on the window's button face.
+LRESULT PaintOnFace(HDC dc);
 
 }  // namespace zelvora

@@ -364,6 +364,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       break;
+    case WM_CTLCOLORSTATIC:
+      return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case WM_SIZE:
       StretchAlongEdges();
       return 0;
