@@ -1,7 +1,9 @@
-# make run   installs what is missing, builds, compiles the dictionaries and starts the viewer
+# make run   installs what is missing, builds the viewer and zelvora-dict, compiles the
+#            dictionaries and starts the viewer
 # make test  installs what is missing, builds and runs every test, also with ASan and UBSan, and
-#            the core's tests as 32-bit Windows programs under Wine
-# make windows  cross-builds the core, zelvora-dict.exe and zelvora-replay.exe into build-win32
+#            the core's tests and the Win32 window's tests as 32-bit Windows programs under Wine
+# make windows  cross-builds the core, zelvora.exe, zelvora-dict.exe and zelvora-replay.exe into
+#            build-win32, and the zip to ship
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WIN32_BUILD ?= build-win32
@@ -12,20 +14,31 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 FUZZ_BUILD ?= build-fuzz-clang
 FUZZ_SECONDS ?= 60
 
-.PHONY: install all build test test-release test-asan test-windows test-fuzz windows run data bench fuzz format clean
+.PHONY: install all build programs test test-release test-asan test-windows test-fuzz windows run data bench fuzz format clean
+
+# One configuration of $(BUILD) for every target, so that make run, make test and make bench
+# share one folder and each builds on what the others have compiled.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
 
 all: build
 
 build:
 	scripts/install-deps.sh
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Only what make data and make run use: the viewer and zelvora-dict, not the tests and
+# benchmarks that the same configuration declares.
+programs:
+	scripts/install-deps.sh
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target zelvora_programs
 
 test: test-release test-asan test-windows test-fuzz
 
 test-release:
 	scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=ON
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_ARGS)
 
@@ -35,14 +48,18 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest $(CTEST_ARGS)
 
-# The toolkit-free libraries, zelvora-dict.exe, zelvora-replay.exe and the core's test suites,
-# cross-built for 32-bit Windows (static, so that they need only the system's own DLLs).
+# The toolkit-free libraries, zelvora.exe, zelvora-dict.exe, zelvora-replay.exe and the test
+# suites, cross-built for 32-bit Windows (static, so that they need only the system's own DLLs);
+# then build-win32/zelvora-win32.zip with the program, the tool, the compiled dictionaries (the
+# same bytes on both systems), README.txt and the dictionaries' licence note.
 windows:
 	scripts/install-deps.sh windows
 	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=OFF \
 	  -DZELVORA_BUILD_GUI=OFF -DZELVORA_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WIN32_BUILD) -j $(JOBS)
+	$(MAKE) $(DATA)/g_e.lib
+	scripts/windows-zip.sh $(WIN32_BUILD) $(DATA)
 
 # The Windows suites under Wine, and the comparison of their outputs with the Linux build's.
 test-windows: test-release windows
@@ -58,18 +75,18 @@ test-fuzz: fuzz
 # The compiled dictionaries, rebuilt only when their source is newer than them: the Ding word
 # list when it is installed, else the small glossaries shipped in data/.
 ifneq ($(wildcard $(DING)),)
-$(DATA)/g_e.lib: $(DING) | build
+$(DATA)/g_e.lib: $(DING) | programs
 	mkdir -p $(DATA)
 	$(BUILD)/tools/zelvora-dict build --from ding $(DING) --out-dir $(DATA)
 else
-$(DATA)/g_e.lib: data/g_e.tsv data/e_g.tsv | build
+$(DATA)/g_e.lib: data/g_e.tsv data/e_g.tsv | programs
 	mkdir -p $(DATA)
 	$(BUILD)/tools/zelvora-dict build --from tsv data/g_e.tsv -o $(DATA)/g_e.lib
 	$(BUILD)/tools/zelvora-dict build --from tsv data/e_g.tsv -o $(DATA)/e_g.lib
 endif
 
 # The dictionaries' own make runs after the install, so that it sees the Ding word list; their
-# rule builds the tools first.
+# rule builds the programs first.
 data:
 	scripts/install-deps.sh run
 	$(MAKE) $(DATA)/g_e.lib
@@ -85,6 +102,7 @@ run: data
 #             docs/performance.md with its table and plot
 bench:
 	scripts/install-deps.sh bench
+	$(MAKE) build
 	$(MAKE) $(DATA)/g_e.lib
 	scripts/bench-report.sh $(BUILD) $(DATA) docs/performance.md
 

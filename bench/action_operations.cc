@@ -6,8 +6,8 @@
 #include <iostream>
 #include <memory>
 
-#include "browser/form/main_form.h"
 #include "browser/controls/virtual_keys.h"
+#include "browser/form/main_form.h"
 #include "dictionary/search.h"
 #include "operation.h"
 #include "search_keys.h"
@@ -25,14 +25,13 @@ class BenchHost : public WindowHost {
     std::cerr << "error box during a benchmark: " << text << '\n';
     std::exit(2);
   }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
 };
 
 // A started window: FormCreate and FormShow have run, the search box has the focus.
 struct Window {
-  explicit Window(const std::string& settings) : form(host, settings) {
-    form.RunEvent([&] { form.FormCreate(); });
-    form.FormShow();
-  }
+  explicit Window(const std::string& settings) : form(host, settings) { form.Open(); }
   BenchHost host;
   MainForm form;
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "browser/form/main_form.h"
-#include "headless/replay_commands.h"
 #include "browser/form/window_host.h"
 #include "dictionary/format.h"
+#include "headless/replay_commands.h"
 #include "request_guard.h"
 #include "scratch_file.h"
 
@@ -29,6 +29,8 @@ class CountingHost : public WindowHost {
     if (expected.count(text) == 0) std::fprintf(stderr, "error box: %s\n", text.c_str());
     fuzz::Require(expected.count(text) == 1, "an error box shows an error of a damaged file");
   }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
 };
 
 // The action for one input byte; `next` is the byte after it, for a scroll position.
@@ -68,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CountingHost host;
   MainForm form(host, folder.path() + "/zelvora.ini");
-  form.RunEvent([&] { form.FormCreate(); });
-  form.FormShow();
+  form.Open();
   for (std::size_t i = 0; i < actions; ++i) {
     const std::size_t at = file_size + i;
     RunReplayCommand(form, Action(data[at], at + 1 < size ? data[at + 1] : 0));

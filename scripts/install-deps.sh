@@ -10,7 +10,7 @@ declare -A sets=(
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev"
   [fuzz]="clang libclang-rt-14-dev"
   # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
-  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick"
+  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en"
 )
 
 wanted=()

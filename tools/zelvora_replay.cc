@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
 
   zelvora::RecordingHost host;
   zelvora::MainForm form(host, settings_path);
-  form.RunEvent([&] { form.FormCreate(); });
-  form.FormShow();
+  form.Open();
   std::cout << zelvora::StateSnapshotJson(form, host.TakeErrors()) << "\n";
 
   std::string line;

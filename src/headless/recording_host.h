@@ -14,10 +14,15 @@ class RecordingHost : public WindowHost {
  public:
   int MeasureLayoutUnit() override { return 16; }
   void ShowErrorMessage(const std::string& text) override { errors.push_back(text); }
+  void ShowWindow() override { ++showings; }
+  // There is no window to close: the request is counted and the caller runs the close.
+  void CloseWindow() override { ++close_requests; }
   // The boxes shown since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
   std::vector<std::string> errors;
+  int showings = 0;
+  int close_requests = 0;
 };
 
 }  // namespace zelvora

@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "browser/settings/settings.h"
+#include "platform/path.h"
+#include "shell/application.h"
+
 namespace zelvora {
 
 namespace {
@@ -26,11 +30,6 @@ std::string ClassName(const std::exception& error) {
 
 }  // namespace
 
-std::string ModuleName(const std::string& program_file) {
-  const auto slash = program_file.find_last_of("/\\");
-  return slash == std::string::npos ? program_file : program_file.substr(slash + 1);
-}
-
 std::string LastResortText(const std::exception& error, const std::string& module) {
   char address[32];
   std::snprintf(address, sizeof address, "%0*llX", static_cast<int>(2 * sizeof(void*)),
@@ -41,14 +40,18 @@ std::string LastResortText(const std::exception& error, const std::string& modul
          message;
 }
 
+std::string LastResortModule() {
+  return std::string(platform::BaseNameOf(RunningProgramFile(kProgramName)));
+}
+
 int RunWithLastResort(const std::function<int()>& program,
-                      const std::function<void(const std::exception&)>& show) {
+                      const std::function<void(const std::string&)>& show_box) {
   try {
     return program();
   } catch (const std::exception& error) {
-    show(error);
+    show_box(LastResortText(error, LastResortModule()));
   } catch (...) {
-    show(std::runtime_error("Unknown error"));
+    show_box(LastResortText(std::runtime_error("Unknown error"), LastResortModule()));
   }
   return 1;
 }

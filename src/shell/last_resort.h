@@ -1,5 +1,6 @@
-// The last-resort report for an error that escapes the start-up sequence itself: its text, and
-// the runner that shows it in the toolkit's box and ends the program with exit code 1.
+// The last-resort report for an error that escapes the start-up sequence itself, outside
+// every event: a box captioned "Application Error", after which the program ends with exit
+// code 1.
 #pragma once
 
 #include <exception>
@@ -14,11 +15,12 @@ inline constexpr const char* kLastResortCaption = "Application Error";
 // full stop when it lacks one. ADDRESS is the error object's address in hexadecimal.
 std::string LastResortText(const std::exception& error, const std::string& module);
 
-// The program file's name without its folder ("/" or "\").
-std::string ModuleName(const std::string& program_file);
+// The running program's file name without its folder, the module of the report.
+std::string LastResortModule();
 
-// Runs the whole program; an error that escapes it is handed to `show` and gives exit code 1.
+// Runs the whole program; an error that escapes it is given to `show_box` as the box's text
+// (the caption is kLastResortCaption) and gives exit code 1.
 int RunWithLastResort(const std::function<int()>& program,
-                      const std::function<void(const std::exception&)>& show);
+                      const std::function<void(const std::string& text)>& show_box);
 
 }  // namespace zelvora

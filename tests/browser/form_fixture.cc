@@ -28,8 +28,7 @@ FormInFolder::~FormInFolder() = default;
 
 MainForm& FormInFolder::Start() {
   form_ = std::make_unique<MainForm>(host, dir_.File("zelvora.ini"));
-  form_->RunEvent([this] { form_->FormCreate(); });
-  form_->FormShow();
+  form_->Open();
   return *form_;
 }
 

@@ -13,11 +13,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "bindings/qt/about_box.h"
+#include "bindings/qt/last_resort.h"
 #include "bindings/qt/main_window.h"
 #include "dictionary/dictionary_writer.h"
 #include "modal_watch.h"
-#include "bindings/qt/about_box.h"
-#include "bindings/qt/last_resort.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -89,9 +89,9 @@ TEST_F(ApplicationTest, TerminationEndsWithZeroWithoutWritingTheSettings) {
 
 TEST_F(ApplicationTest, SessionEndAnswersYesThenEndsWithoutTheClose) {
   const int code = Run([] {
-    SessionQuery(*Form1);
+    SessionQuery(Form1->form());
     EXPECT_TRUE(Form1->isVisible()) << "the query only answers";
-    SessionEnd(*Form1);
+    SessionEnd(Form1->form(), *Application);
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(std::filesystem::exists(settings_));

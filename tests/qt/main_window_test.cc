@@ -13,9 +13,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "browser/form/layout.h"
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "browser/form/layout.h"
 #include "dictionary/dictionary_writer.h"
 #include "modal_watch.h"
 #include "support/dictionary_fixture.h"
@@ -59,6 +59,7 @@ class MainWindowTest : public ::testing::Test {
 
   TForm1& Open(std::string settings = {}) {
     window_ = std::make_unique<TForm1>(settings.empty() ? SettingsPath() : settings);
+    window_->form().Open();
     Show();
     return *window_;
   }
@@ -416,8 +417,10 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
     DictionaryWriter::Write(dir_.File("g_e.lib"), GeneratedEntries(kGermanEnglishCount));
     std::filesystem::remove(dir_.File(c.missing));
     window_.reset();
-    std::vector<SeenBox> seen =
-        RunClosingModals([&] { window_ = std::make_unique<TForm1>(SettingsPath()); });
+    std::vector<SeenBox> seen = RunClosingModals([&] {
+      window_ = std::make_unique<TForm1>(SettingsPath());
+      window_->form().Open();
+    });
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Zelvora 95");
     EXPECT_EQ(seen[0].text, "File not found.");
@@ -506,7 +509,7 @@ TEST_F(MainWindowTest, FileExitClosesThroughTheSameClose) {
 
 TEST_F(MainWindowTest, AtTheSessionsEndTheWindowClosesWithoutWritingSettings) {
   Open();
-  w().set_session_ending(true);
+  w().form().set_session_ending(true);
   EXPECT_TRUE(w().close());
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }

@@ -6,8 +6,7 @@ namespace zelvora::testing {
 
 WindowSession::WindowSession(const std::string& folder)
     : folder_(folder), form_(host_, folder + "/zelvora.ini") {
-  form_.RunEvent([this] { form_.FormCreate(); });
-  form_.FormShow();
+  form_.Open();
 }
 
 std::vector<std::string> WindowSession::Act(std::string_view action) {

@@ -213,7 +213,7 @@ TEST(WindowSoakTest, RandomUserActionsKeepTheBrowsingStateConsistentOnTheWidgets
   SetErrorBoxTitle("Zelvora 95");
   ModalCounter modals;
   TForm1 window(dir.File("zelvora.ini"));
-  window.show();
+  window.form().Open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
   Soak soak(window, seed);

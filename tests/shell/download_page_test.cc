@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "dictionary/io_error.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace zelvora {
 namespace {
 
 using zelvora::testing::ReadBytes;
+using zelvora::testing::ScopedEnv;
 namespace fs = std::filesystem;
 using zelvora::testing::TempDir;
 
@@ -45,28 +47,6 @@ std::vector<std::string> SplitCrLf(const std::string& bytes) {
   }
   return lines;
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(DownloadPageTest, WritesTheTwentyTwoLinesWithCrLf) {
   TempDir dir;

@@ -25,7 +25,7 @@ class AboutBoxTest : public ::testing::Test {
                              100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     box_ =
         std::make_unique<TAboutBox>(owner_, [this](int direction) { return counts_[direction]; });
-    box_->set_page_opener([this](HWND owner, const std::string& path) {
+    box_->set_document_opener([this](HWND owner, const std::string& path) {
       opened_.push_back({owner, path});
     });
   }
@@ -36,7 +36,12 @@ class AboutBoxTest : public ::testing::Test {
 
   // Shows the box; `while_shown` runs inside the modal showing, then OK is pressed.
   std::vector<SeenBox> ShowAndClose(const std::function<void(HWND)>& while_shown = {}) {
-    return RunClosingBoxes([this] { result_ = box_->ShowModal(); }, while_shown);
+    return RunClosingBoxes(
+        [this] {
+          box_->ShowModal();
+          result_ = box_->result();
+        },
+        while_shown);
   }
 
   HWND owner_ = nullptr;
@@ -50,8 +55,8 @@ TEST_F(AboutBoxTest, ShowsTheCountsOfEveryShowingModallyOwnedByTheMainWindow) {
   std::string eg, ge;
   bool owner_enabled = true;
   const auto read = [&](HWND) {
-    eg = WindowText(box_->N_EG);
-    ge = WindowText(box_->N_GE);
+    eg = WindowText(box_->Labels[3]);
+    ge = WindowText(box_->Labels[5]);
     owner_enabled = IsWindowEnabled(owner_) != FALSE;
   };
   const std::vector<SeenBox> seen = ShowAndClose(read);
@@ -88,12 +93,12 @@ TEST_F(AboutBoxTest, TheComponentsStandAtTheirPlacesWithTheirTexts) {
       {"Panel1", box_->Panel1, "", {8, 8, 340, 241}},
       {"OKButton", box_->OKButton, "OK", {263, 247, 340, 274}},
       {"ProgramIcon", box_->ProgramIcon, "", {32, 32, 65, 65}},
-      {"Label1", box_->Label1, "Zelvora 95", {96, 16, 281, 32}},
-      {"Label2", box_->Label2, "Version 2.3, 15.11.1996", {96, 32, 249, 48}},
-      {"Label3", box_->Label3, "English-German:", {96, 48, 209, 64}},
-      {"N_EG", box_->N_EG, "", {224, 48, 321, 64}},
-      {"Label5", box_->Label5, "German-English:", {96, 64, 209, 80}},
-      {"N_GE", box_->N_GE, "", {224, 64, 321, 80}},
+      {"Label1", box_->Labels[0], "Zelvora 95", {96, 16, 281, 32}},
+      {"Label2", box_->Labels[1], "Version 2.3, 15.11.1996", {96, 32, 249, 48}},
+      {"Label3", box_->Labels[2], "English-German:", {96, 48, 209, 64}},
+      {"N_EG", box_->Labels[3], "", {224, 48, 321, 64}},
+      {"Label5", box_->Labels[4], "German-English:", {96, 64, 209, 80}},
+      {"N_GE", box_->Labels[5], "", {224, 64, 321, 80}},
       {"Button1", box_->Button1, "Download latest version...", {8, 247, 209, 274}},
   };
   for (const auto& c : cases) {

@@ -33,7 +33,7 @@ class ApplicationTest : public ::testing::Test {
     in_loop_ = std::move(in_loop);
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, InLoop);
     current = this;
-    const int code = RunApplication(settings_);
+    const int code = RunWin32Application(settings_);
     KillTimer(nullptr, timer);
     return code;
   }
@@ -58,8 +58,8 @@ ApplicationTest* ApplicationTest::current = nullptr;
 
 TEST_F(ApplicationTest, FileExitWritesTheSettingsAndEndsWithZero) {
   const int code = Run([] {
-    SendMessageW(Form1->hwnd(), WM_COMMAND, kGermanEnglishCommand, 0);
-    PostMessageW(Form1->hwnd(), WM_COMMAND, kExitCommand, 0);
+    SendMessageW(Form1->hwnd(), WM_COMMAND, Form1->CommandOf(Form1->form().GermanEnglish), 0);
+    PostMessageW(Form1->hwnd(), WM_COMMAND, Form1->CommandOf(Form1->form().Exit), 0);
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Form1, nullptr);
@@ -83,11 +83,12 @@ TEST_F(ApplicationTest, TheAboutItemShowsTheAboutBoxWithTheCounts) {
   std::vector<SeenBox> seen;
   std::string counts;
   const int code = Run([&] {
-    seen = RunClosingBoxes([] { SendMessageW(Form1->hwnd(), WM_COMMAND, kAboutCommand, 0); },
-                           [&](HWND) {
-                             counts = testing::WindowText(AboutBox->N_EG) + "/" +
-                                      testing::WindowText(AboutBox->N_GE);
-                           });
+    seen = RunClosingBoxes(
+        [] { SendMessageW(Form1->hwnd(), WM_COMMAND, Form1->CommandOf(Form1->form().About), 0); },
+        [&](HWND) {
+          counts = testing::WindowText(AboutBox->Labels[3]) + "/" +
+                   testing::WindowText(AboutBox->Labels[5]);
+        });
     PostMessageW(Form1->hwnd(), WM_CLOSE, 0, 0);  // the close box
   });
   EXPECT_EQ(code, 0);

@@ -53,16 +53,16 @@ TEST_F(MainWindowTest, EachControlShowsWhatTheLogicHolds) {
   EXPECT_EQ(scroll.nMin, 0);
   EXPECT_EQ(scroll.nMax, 100 - 12);
   EXPECT_EQ(TabIndex(), 0);
-  EXPECT_TRUE(Checked(kEnglishGermanCommand));
-  EXPECT_FALSE(Checked(kGermanEnglishCommand));
+  EXPECT_TRUE(Checked(w().form().EnglishGerman));
+  EXPECT_FALSE(Checked(w().form().GermanEnglish));
 
   // A direction change puts every control of the other dictionary on display.
-  SendMessageW(w().hwnd(), WM_COMMAND, kGermanEnglishCommand, 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
   ExpectControlsShow(0, 0);
   EXPECT_EQ(ScrollInfo().nMax, 300 - 12);
   EXPECT_EQ(TabIndex(), 1);
-  EXPECT_FALSE(Checked(kEnglishGermanCommand));
-  EXPECT_TRUE(Checked(kGermanEnglishCommand));
+  EXPECT_FALSE(Checked(w().form().EnglishGerman));
+  EXPECT_TRUE(Checked(w().form().GermanEnglish));
 }
 
 // Setting a control's value from the program raises its event once, inside the setter; the
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, ATabClickAndTheTabsAccessLettersChangeTheDirection) {
   Pump();
   EXPECT_EQ(state().CurrentDirection, 1);
   EXPECT_EQ(TabIndex(), 1);
-  EXPECT_TRUE(Checked(kGermanEnglishCommand));
+  EXPECT_TRUE(Checked(w().form().GermanEnglish));
   EXPECT_EQ(ScrollInfo().nMax, 300 - 12);
 
   // Alt+E and Alt+G: the menu bar has no such letter and passes them on as WM_MENUCHAR.
@@ -267,19 +267,20 @@ TEST_F(MainWindowTest, ATabClickAndTheTabsAccessLettersChangeTheDirection) {
 TEST_F(MainWindowTest, TheMenuItemsReachTheLogic) {
   ASSERT_TRUE(Open().empty());
   int abouts = 0;
-  w().set_about_handler([&] { ++abouts; });
-  SendMessageW(w().hwnd(), WM_COMMAND, kGermanEnglishCommand, 0);
+  w().form().set_about_box([&] { ++abouts; });
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
   EXPECT_EQ(state().CurrentDirection, 1);
-  SendMessageW(w().hwnd(), WM_COMMAND, kGermanEnglishCommand, 0);  // already shown: nothing
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish),
+               0);  // already shown: nothing
   EXPECT_EQ(state().CurrentDirection, 1);
-  SendMessageW(w().hwnd(), WM_COMMAND, kEnglishGermanCommand, 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().EnglishGerman), 0);
   EXPECT_EQ(state().CurrentDirection, 0);
-  SendMessageW(w().hwnd(), WM_COMMAND, kAboutCommand, 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().About), 0);
   EXPECT_EQ(abouts, 1);
 
   // File > Exit writes the settings and the window goes.
-  SendMessageW(w().hwnd(), WM_COMMAND, kGermanEnglishCommand, 0);
-  SendMessageW(w().hwnd(), WM_COMMAND, kExitCommand, 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().Exit), 0);
   EXPECT_TRUE(w().finished());
   const std::string settings = ReadSettings();
   EXPECT_NE(settings.find("Direction=German-English"), std::string::npos) << settings;
@@ -335,8 +336,8 @@ TEST_F(MainWindowTest, AMissingDictionaryShowsItsErrorBoxFirstThenTheWindow) {
   EXPECT_TRUE(IsWindowVisible(w().hwnd()));
   EXPECT_TRUE(Rows(w().ListBox1->hwnd()).empty());
   EXPECT_EQ(EditText(), "");
-  EXPECT_FALSE(Checked(kEnglishGermanCommand));
-  EXPECT_FALSE(Checked(kGermanEnglishCommand));
+  EXPECT_FALSE(Checked(w().form().EnglishGerman));
+  EXPECT_FALSE(Checked(w().form().GermanEnglish));
   const SCROLLINFO scroll = ScrollInfo();
   EXPECT_EQ(scroll.nMin, 0);
   EXPECT_EQ(scroll.nMax, 100);

@@ -26,7 +26,7 @@ WindowFixture::~WindowFixture() {
 std::vector<SeenBox> WindowFixture::Open() {
   std::vector<SeenBox> seen = RunClosingBoxes([&] {
     window_ = std::make_unique<TForm1>(SettingsPath());
-    window_->Show();
+    window_->form().Open();
   });
   Pump();
   return seen;
@@ -72,8 +72,8 @@ int WindowFixture::TabIndex() {
   return static_cast<int>(SendMessageW(w().TabSet1, TCM_GETCURSEL, 0, 0));
 }
 
-bool WindowFixture::Checked(UINT command) {
-  return (GetMenuState(w().Direction, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+bool WindowFixture::Checked(const MenuItem& item) {
+  return (GetMenuState(w().Direction, Command(item), MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
 RECT WindowFixture::ChildRect(HWND child) {

@@ -34,7 +34,9 @@ class WindowFixture : public ::testing::Test {
   std::pair<int, int> EditSelection();
   SCROLLINFO ScrollInfo();
   int TabIndex();
-  bool Checked(UINT command);
+  // The command identifier of a menu item, as WM_COMMAND carries it.
+  UINT Command(const MenuItem& item) { return w().CommandOf(item); }
+  bool Checked(const MenuItem& item);
   static RECT ChildRect(HWND child);
 
   // Input as the system delivers it to the focused window.

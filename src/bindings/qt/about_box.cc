@@ -1,28 +1,42 @@
 #include "bindings/qt/about_box.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
 
-#include "bindings/qt/error_box.h"
-#include "shell/about_texts.h"
 #include "bindings/qt/bevel_panel.h"
-#include "shell/download_page.h"
+#include "bindings/qt/error_box.h"
+#include "bindings/qt/qt_font.h"
+#include "bindings/qt/qt_text.h"
+#include "shell/about_texts.h"
 
 namespace zelvora {
 
+// Puts a label's caption from the logic onto its widget.
+class LabelMirror : public Label::Observer {
+ public:
+  LabelMirror(Label& label, QLabel* widget) : label_(label), widget_(widget) {
+    label_.set_observer(this);
+    CaptionChanged(label_.Caption());
+  }
+  ~LabelMirror() override { label_.set_observer(nullptr); }
+  void CaptionChanged(const std::string& caption) override { widget_->setText(ToQString(caption)); }
+
+ private:
+  Label& label_;
+  QLabel* widget_;
+};
+
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
+QRect Geometry(const Bounds& b) {
+  return {b.left, b.top, b.width, b.height};
+}
+
+QString Name(std::string_view name) {
+  return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 void OpenInBrowser(const std::string& path) {
@@ -33,27 +47,24 @@ void OpenInBrowser(const std::string& path) {
 }  // namespace
 
 TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* parent)
-    : QDialog(parent), word_count_(std::move(word_count)), open_page_(OpenInBrowser) {
-  setObjectName("AboutBox");
-  setWindowTitle(QString::fromLatin1(kAboutCaption));
+    : QDialog(parent), about_(*this, std::move(word_count)), open_page_(OpenInBrowser) {
+  setObjectName(Name(kAboutBoxName));
+  setWindowTitle(ToQString(kAboutCaption));
   // A dialog frame: fixed size, a close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(350, 280);
-  setFont(QApplication::font());
+  setFixedSize(kAboutClientWidth, kAboutClientHeight);
+  setFont(ToQFont(kAboutFont));
 
   Panel1 = new BevelPanel(this);
-  Panel1->setObjectName("Panel1");
-  Panel1->setGeometry(8, 8, 332, 233);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(Geometry(kPanel1Bounds));
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName("OKButton");
-  OKButton->setGeometry(263, 247, 77, 27);
+  OKButton = new QPushButton(ToQString(kOKButtonCaption), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(Geometry(kOKButtonBounds));
   OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  QFont ok_font = QApplication::font();
-  ok_font.setPixelSize(12);
-  ok_font.setBold(true);
-  OKButton->setFont(ok_font);
+  OKButton->setFont(ToQFont(kOKButtonFont));
   QPalette ok_palette = OKButton->palette();
   ok_palette.setColor(QPalette::ButtonText, Qt::black);
   OKButton->setPalette(ok_palette);
@@ -62,45 +73,64 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
   ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setObjectName("ProgramIcon");
-  ProgramIcon->setGeometry(24, 24, 33, 33);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setGeometry(Geometry(kProgramIconBounds));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/zelvora/zelvora.png")));
 
-  Label1 = MakeLabel(Panel1, "Label1", kAboutProductName, {88, 8, 185, 16});
-  Label2 = MakeLabel(Panel1, "Label2", kAboutVersion, {88, 24, 153, 16});
-  Label3 = MakeLabel(Panel1, "Label3", kAboutEnglishGerman, {88, 40, 113, 16});
-  N_EG = MakeLabel(Panel1, "N_EG", "", {216, 40, 97, 16});
-  Label5 = MakeLabel(Panel1, "Label5", kAboutGermanEnglish, {88, 56, 113, 16});
-  N_GE = MakeLabel(Panel1, "N_GE", "", {216, 56, 97, 16});
+  Label1 = AddLabel(about_.Label1);
+  Label2 = AddLabel(about_.Label2);
+  Label3 = AddLabel(about_.Label3);
+  N_EG = AddLabel(about_.N_EG);
+  Label5 = AddLabel(about_.Label5);
+  N_GE = AddLabel(about_.N_GE);
 
-  Button1 = new QPushButton(QString::fromLatin1(kAboutDownloadButton), this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(8, 247, 201, 27);
+  Button1 = new QPushButton(ToQString(kAboutDownloadButton), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(Geometry(kButton1Bounds));
   Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { about_.RunEvent([this] { about_.Button1Click(); }); });
 
-  // Panel1 holds only labels and takes no focus, so the tab order is OKButton, Button1.
-  setTabOrder(OKButton, Button1);
+  // Panel1 holds only labels and takes no focus, so Tab walks the rest of the order.
+  QWidget* previous = nullptr;
+  for (std::string_view name : kAboutTabOrder) {
+    auto* widget = findChild<QWidget*>(Name(name));
+    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) setTabOrder(previous, widget);
+    previous = widget;
+  }
   OKButton->setFocus();
 }
 
-void TAboutBox::FormActivate() {
-  N_EG->setText(QString::fromStdString(WordCountText(word_count_(0))));
-  N_GE->setText(QString::fromStdString(WordCountText(word_count_(1))));
+TAboutBox::~TAboutBox() = default;
+
+QLabel* TAboutBox::AddLabel(Label& label) {
+  auto* widget = new QLabel(Panel1);
+  widget->setObjectName(QString::fromStdString(label.name()));
+  widget->setGeometry(Geometry(label.bounds()));
+  widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label_mirrors_.push_back(std::make_unique<LabelMirror>(label, widget));
+  return widget;
 }
 
-void TAboutBox::Button1Click() {
-  const std::string path = DownloadPagePath();
-  WriteDownloadPage(path);
-  open_page_(path);
+void TAboutBox::ShowModal() {
+  exec();  // the result is not used
+}
+
+void TAboutBox::ShowErrorMessage(const std::string& text) {
+  ShowErrorBox(text);
+}
+
+void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
+  open_page_(folder + std::string(name));
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
   // A dialog without a parent window is centred on the screen by QDialog itself.
   QDialog::showEvent(event);
   OKButton->setFocus();
-  FormActivate();
+  about_.FormActivate();
 }
 
 }  // namespace zelvora

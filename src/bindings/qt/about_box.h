@@ -1,11 +1,16 @@
-// The About box: names the program and its version, shows both dictionaries' entry counts
-// (written afresh every time it is shown) and writes the download page for the web browser.
+// The About box on Qt widgets: TAboutBox. It holds the About box's logic (AboutForm), builds
+// its widgets from the logic's declarations, mirrors the labels and forwards the showing and
+// the Download button's click; the counts and the download sequence are the logic's.
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "shell/about_form.h"
 
 class QLabel;
 class QPushButton;
@@ -13,18 +18,28 @@ class QWidget;
 
 namespace zelvora {
 
-class TAboutBox : public QDialog {
+class LabelMirror;
+
+class TAboutBox : public QDialog, public AboutHost {
   Q_OBJECT
 
  public:
-  // `word_count` gives the entry count of a direction (0 English-German, 1 German-English);
-  // `open_page` hands the written page's path to the desktop (the web browser by default).
+  // `word_count` gives the entry count of a direction (0 English-German, 1 German-English).
   explicit TAboutBox(std::function<std::int32_t(int direction)> word_count,
                      QWidget* parent = nullptr);
+  ~TAboutBox() override;
 
+  AboutForm& form() { return about_; }
+
+  // Where the open operation hands the written page's path: the desktop's launcher (the web
+  // browser) unless a test records it instead.
   void set_page_opener(std::function<void(const std::string& path)> open_page) {
     open_page_ = std::move(open_page);
   }
+
+  void ShowModal() override;
+  void ShowErrorMessage(const std::string& text) override;
+  void OpenDocument(const std::string& folder, std::string_view name) override;
 
   // The components, for the main window's icon and for tests.
   QWidget* Panel1 = nullptr;
@@ -38,17 +53,15 @@ class TAboutBox : public QDialog {
   QLabel* N_GE = nullptr;
   QPushButton* Button1 = nullptr;
 
-  // Fills the two counts; runs every time the box is shown.
-  void FormActivate();
-  // Writes the download page and asks the desktop to open it; errors go to the error box.
-  void Button1Click();
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  std::function<std::int32_t(int)> word_count_;
+  QLabel* AddLabel(Label& label);
+
+  AboutForm about_;
   std::function<void(const std::string&)> open_page_;
+  std::vector<std::unique_ptr<LabelMirror>> label_mirrors_;
 };
 
 }  // namespace zelvora

@@ -1,8 +1,15 @@
-// The program's start-up, event loop and shutdown.
+// The program's start-up, event loop and shutdown on Qt: the application host that the
+// shell's sequence runs against.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <QObject>
+
+#include "shell/application.h"
 
 class QApplication;
 
@@ -11,13 +18,16 @@ namespace zelvora {
 class TAboutBox;
 class TForm1;
 
+class QtApplication;
+
 // The About box, created hidden after the main window; valid until the program ends.
 extern TAboutBox* AboutBox;
+// The application object while the program runs.
+extern QtApplication* Application;
 
-// Sets the title, creates Form1 (its creation runs the start-up and shows it) and then the
-// hidden About box, runs the event loop until the main window has closed or the session
-// ends, destroys both windows and returns the exit code, 0. `settings_path` is the settings
-// file; empty means the one named after the running program.
+// The shell's start-up and shutdown (RunApplication in shell/application.h) on `app`: returns
+// the exit code, 0. `settings_path` is the settings file; empty means the one named after the
+// running program.
 int RunApplication(QApplication& app, std::string settings_path = {});
 
 // Ends the event loop with exit code 0 when the process receives SIGTERM, without closing the
@@ -37,10 +47,27 @@ class TerminationSignal {
   std::unique_ptr<Impl> impl_;
 };
 
-// What the desktop's session end does to the main window: the query whether the program may
-// end is answered yes (nothing is cancelled), and the end itself stops the program at once,
-// with exit code 0, without the close and so without writing the settings.
-void SessionQuery(TForm1& form);
-void SessionEnd(TForm1& form);
+// Qt's application object, windows and event loop for the shell's sequence. The desktop's
+// session requests go to the shell's session rule; SIGTERM ends the event loop with 0.
+class QtApplication : public ApplicationHost {
+ public:
+  explicit QtApplication(QApplication& app);
+  ~QtApplication() override;
+
+  void SetTitle(const std::string& title) override;
+  MainForm& CreateMainWindow(const std::string& settings_path) override;
+  AboutForm& CreateAboutBox(std::function<std::int32_t(int direction)> word_count) override;
+  int RunEventLoop() override;
+  void Quit(int code) override;
+  void DestroyWindows() override;
+
+ private:
+  QApplication& app_;
+  TerminationSignal termination_;
+  // The session requests reach this host only while it exists.
+  QObject session_receiver_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TAboutBox> about_;
+};
 
 }  // namespace zelvora

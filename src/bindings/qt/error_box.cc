@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "browser/form/main_form.h"
 #include "bindings/qt/qt_text.h"
 
 namespace zelvora {
@@ -26,10 +25,6 @@ void ShowErrorBox(const std::string& text) {
                   QApplication::activeWindow());
   box.setObjectName("ErrorBox");
   box.exec();
-}
-
-bool RunGuarded(const std::function<void()>& handler) {
-  return RunShowingErrors(handler, ShowErrorBox);
 }
 
 }  // namespace zelvora

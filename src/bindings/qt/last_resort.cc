@@ -3,14 +3,12 @@
 #include <QMessageBox>
 
 #include "bindings/qt/qt_text.h"
-#include "browser/settings/settings.h"
 
 namespace zelvora {
 
-void ShowLastResortBox(const std::exception& error) {
-  const std::string module = ModuleName(RunningProgramFile("zelvora"));
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kLastResortCaption),
-                  ToQString(LastResortText(error, module)), QMessageBox::Ok);
+void ShowLastResortBox(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kLastResortCaption), ToQString(text),
+                  QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ApplicationError"));
   box.exec();
 }

@@ -1,19 +1,18 @@
-// The last-resort box on Qt for an error that escapes the start-up sequence itself: a box
-// captioned "Application Error", after which the program ends with exit code 1.
+// The last-resort box on Qt: the modal "Application Error" box for an error that escapes the
+// start-up sequence itself. The text and the runner are the shell's.
 #pragma once
 
-#include <exception>
 #include <functional>
+#include <string>
 
 #include "shell/last_resort.h"
 
 namespace zelvora {
 
-// Shows the modal "Application Error" box for `error`.
-void ShowLastResortBox(const std::exception& error);
+// Shows the modal box with `text` under the caption "Application Error".
+void ShowLastResortBox(const std::string& text);
 
-// Runs the whole program; an error that escapes it is reported by the last-resort box and
-// gives exit code 1.
+// Runs the whole program; an error that escapes it is shown in the box and gives exit code 1.
 int RunWithLastResort(const std::function<int()>& program);
 
 }  // namespace zelvora

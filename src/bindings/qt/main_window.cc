@@ -10,10 +10,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "browser/form/layout.h"
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
+#include "browser/form/layout.h"
 
 namespace zelvora {
 
@@ -49,21 +50,6 @@ class CheckMirror : public MenuItem::Observer {
 
 namespace {
 
-// The lists' and the search box's font: "Arial" (Liberation Sans here), 13 pixels, bold.
-QFont ListFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  font.setBold(true);
-  return font;
-}
-
-// "MS Sans Serif" 12 pixels: the standard interface font at that size.
-QFont TabFont() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
-
 bool IsNormal(Qt::WindowStates state) {
   return !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
@@ -79,18 +65,16 @@ TForm1::TForm1(std::string settings_path, QWidget* parent)
     Form1 = nullptr;  // a window that cannot be made leaves no reference behind
     throw;
   }
-  binding_.Run([this] { form_.FormCreate(); });
 }
 
 void TForm1::Build() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Zelvora"));
+  setWindowTitle(ToQString(kForm1Caption));
   setWindowIcon(QIcon(QStringLiteral(":/zelvora/zelvora.png")));
   // A fixed frame with a system menu, minimise and maximise boxes.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  // There is no "System" font here: the desktop's standard interface font at its usual size.
-  setFont(QApplication::font());
+  setFont(ToQFont(kForm1Font));
 
   BuildMenu();
   BuildControls();
@@ -109,33 +93,45 @@ TForm1::~TForm1() {
 
 void TForm1::BuildMenu() {
   QMenuBar* bar = menuBar();
-  File1 = bar->addMenu(QStringLiteral("&File"));
-  File1->setObjectName(QStringLiteral("File1"));
-  Exit = File1->addAction(QStringLiteral("E&xit"));
-  Exit->setObjectName(QStringLiteral("Exit"));
-  connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+  for (MenuItem* item : form_.MainMenu1) {
+    if (item->items().empty()) {
+      AddCommand(bar, *item);
+      continue;
+    }
+    QMenu* menu = bar->addMenu(ToQString(item->Caption()));
+    menu->setObjectName(QString::fromStdString(item->name()));
+    for (MenuItem* command : item->items()) AddCommand(menu, *command);
+  }
+  File1 = bar->findChild<QMenu*>(QStringLiteral("File1"));
+  Direction = bar->findChild<QMenu*>(QStringLiteral("Direction"));
+  Exit = ActionOf(form_.Exit);
+  EnglishGerman = ActionOf(form_.EnglishGerman);
+  GermanEnglish = ActionOf(form_.GermanEnglish);
+  About = ActionOf(form_.About);
+}
 
-  Direction = bar->addMenu(QStringLiteral("&Direction"));
-  Direction->setObjectName(QStringLiteral("Direction"));
-  const auto add_direction = [this](MenuItem& item) {
-    QAction* action = Direction->addAction(ToQString(item.Caption()));
-    action->setObjectName(QString::fromStdString(item.name()));
+void TForm1::AddCommand(QWidget* menu, MenuItem& item) {
+  auto* action = new QAction(ToQString(item.Caption()), menu);
+  action->setObjectName(QString::fromStdString(item.name()));
+  menu->addAction(action);
+  actions_.emplace_back(&item, action);
+  if (item.checkable()) {
     action->setCheckable(true);
     check_mirrors_.push_back(std::make_unique<CheckMirror>(item, action));
-    connect(action, &QAction::triggered, this, [this, &item, action] {
-      binding_.Run([&] { item.UserChoose(); });
-      // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
-      // other item's mark has been mirrored already.
-      action->setChecked(item.Checked());
-    });
-    return action;
-  };
-  EnglishGerman = add_direction(form_.EnglishGerman);
-  GermanEnglish = add_direction(form_.GermanEnglish);
+  }
+  connect(action, &QAction::triggered, this, [this, &item, action] {
+    binding_.Run([&] { item.UserChoose(); });
+    // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
+    // other item's mark has been mirrored already.
+    if (item.checkable()) action->setChecked(item.Checked());
+  });
+}
 
-  About = bar->addAction(QStringLiteral("&About"));
-  About->setObjectName(QStringLiteral("About"));
-  connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+QAction* TForm1::ActionOf(const MenuItem& item) const {
+  for (const auto& [menu_item, action] : actions_) {
+    if (menu_item == &item) return action;
+  }
+  return nullptr;
 }
 
 void TForm1::BuildControls() {
@@ -150,7 +146,7 @@ void TForm1::BuildControls() {
   Bevel1->setFrameShadow(QFrame::Sunken);
 
   const int u = MeasureLayoutUnit();
-  const QFont list_font = ListFont();
+  const QFont list_font = ToQFont(kListFont);
   // Rows no taller than u, so that the headword list shows all twelve in 12u + 4 pixels.
   const int row_height = std::min(QFontMetrics(list_font).height(), u);
 
@@ -174,7 +170,7 @@ void TForm1::BuildControls() {
   strip.setColor(QPalette::Window, strip.color(QPalette::Button));
   TabStrip->setPalette(strip);
   TabSet1 = new BoundTabBar(binding_, form_.TabSet1, TabStrip);
-  TabSet1->setFont(TabFont());
+  TabSet1->setFont(ToQFont(kTabSetFont));
 
   geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ListBox1, ListBox1));
   geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ListBox2, ListBox2));
@@ -183,9 +179,10 @@ void TForm1::BuildControls() {
   // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
   form_.Edit1.SetHeight(QFontMetrics(list_font).height() + 8);
 
-  setTabOrder(ListBox1, ListBox2);
-  setTabOrder(ListBox2, Edit1);
-  setTabOrder(Edit1, ScrollBar1);
+  const auto order = form_.TabOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
+  }
 }
 
 int TForm1::MeasureLayoutUnit() {
@@ -194,6 +191,14 @@ int TForm1::MeasureLayoutUnit() {
 
 void TForm1::ShowErrorMessage(const std::string& text) {
   ShowErrorBox(text);
+}
+
+void TForm1::ShowWindow() {
+  show();
+}
+
+void TForm1::CloseWindow() {
+  close();
 }
 
 QSize TForm1::ClientSizeForOuter(int width, int height) const {
@@ -244,20 +249,9 @@ void TForm1::FocusChanged(Control* control) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::ExitClick() {
-  close();
-}
-
-void TForm1::AboutClick() {
-  if (about_handler_) binding_.Run(about_handler_);
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (session_ending_ || form_.Close()) {
-    event->accept();
-  } else {
-    event->ignore();  // the settings could not be written: the window stays open
-  }
+  // Refused only when the settings could not be written: the window stays open.
+  event->setAccepted(form_.Close());
 }
 
 bool TForm1::LearnFrame() {
@@ -303,10 +297,6 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (LearnFrame()) ApplyWindowBounds();
-  if (!shown_once_) {
-    shown_once_ = true;
-    binding_.Run([this] { form_.FormShow(); });
-  }
 }
 
 }  // namespace zelvora

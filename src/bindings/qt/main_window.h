@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "browser/form/main_form.h"
 #include "bindings/common/binding.h"
+#include "browser/form/main_form.h"
 #include "browser/form/window_host.h"
 
 class QAction;
@@ -31,24 +31,19 @@ class TForm1 : public QMainWindow,
                public GeometryObserver,
                public FocusTracker::Observer {
  public:
-  // Creates the window and runs its start-up (FormCreate) while it is still hidden; an error
-  // there is shown at once and the window is completed with what the start-up had set.
-  // `settings_path` is the settings file read here and written by the close.
+  // Creates the window's widgets around the logic's controls, hidden. form().Open() then runs
+  // the start-up and shows the window. `settings_path` is the settings file that the start-up
+  // reads and the close writes.
   explicit TForm1(std::string settings_path, QWidget* parent = nullptr);
   ~TForm1() override;
 
   MainForm& form() { return form_; }
 
-  // The About item of the menu bar runs this (the shell shows its About box).
-  void set_about_handler(std::function<void()> about) { about_handler_ = std::move(about); }
-
-  // The session is ending: the window closes without running the close (no settings).
-  void set_session_ending(bool ending) { session_ending_ = ending; }
-  bool session_ending() const { return session_ending_; }
-
   // u: the full line height of the window's font, on the window itself.
   int MeasureLayoutUnit() override;
   void ShowErrorMessage(const std::string& text) override;
+  void ShowWindow() override;
+  void CloseWindow() override;
 
   // The window's own outer bounds from the logic (GeometryObserver of Form1).
   void BoundsChanged(const Bounds& bounds) override;
@@ -69,9 +64,6 @@ class TForm1 : public QMainWindow,
   QAction* GermanEnglish = nullptr;
   QAction* About = nullptr;
 
-  void ExitClick();
-  void AboutClick();
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -83,6 +75,9 @@ class TForm1 : public QMainWindow,
  private:
   void Build();
   void BuildMenu();
+  // Adds the action of a menu item without a submenu and wires its choosing.
+  void AddCommand(QWidget* menu, MenuItem& item);
+  QAction* ActionOf(const MenuItem& item) const;
   void BuildControls();
   void ApplyWindowBounds();
   // Records the desktop's frame margins; true when they differ from the ones known, so that
@@ -96,10 +91,8 @@ class TForm1 : public QMainWindow,
   Binding binding_{form_};
   std::vector<std::unique_ptr<GeometryMirror>> geometry_mirrors_;
   std::vector<std::unique_ptr<CheckMirror>> check_mirrors_;
-  std::function<void()> about_handler_;
-  bool session_ending_ = false;
+  std::vector<std::pair<const MenuItem*, QAction*>> actions_;
   QMargins known_frame_;
-  bool shown_once_ = false;
 };
 
 // The main window, set as soon as its construction begins, so that it is valid while the

@@ -16,11 +16,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
 constexpr int kButton1Id = 200;
-constexpr int kClientWidth = 350;
-constexpr int kClientHeight = 280;
-// Panel1's place in the dialog: the labels and the icon are placed relative to it.
-constexpr int kPanelLeft = 8;
-constexpr int kPanelTop = 8;
 // A dialog frame: fixed size, a close box, no minimise or maximise box.
 // The panel's inside is the dialog's own background, so the dialog does not clip its
 // children away when it paints.
@@ -43,21 +38,35 @@ void RegisterWindowClass() {
 
 }  // namespace
 
-void OpenPageWithShell(HWND owner, const std::string& path) {
-  // The result is not examined: whatever the shell shows is the shell's affair.
-  ShellExecuteW(owner, L"open", platform::WideFromText(path).c_str(), L"",
-                platform::WideFromText(platform::FolderOf(path)).c_str(), SW_SHOWNORMAL);
+// Puts a label's caption from the logic onto its static control.
+class LabelMirror : public Label::Observer {
+ public:
+  LabelMirror(Label& label, HWND window) : label_(label), window_(window) {
+    label.set_observer(this);
+  }
+  ~LabelMirror() override { label_.set_observer(nullptr); }
+  void CaptionChanged(const std::string& caption) override {
+    SetWindowTextW(window_, platform::WideFromText(caption).c_str());
+  }
+
+ private:
+  Label& label_;
+  HWND window_;
+};
+
+// A place on Panel1 in the dialog's client area.
+Bounds OnPanel(const Bounds& b) {
+  return {kPanel1Bounds.left + b.left, kPanel1Bounds.top + b.top, b.width, b.height};
 }
 
 TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
-    : owner_(owner),
-      word_count_(std::move(word_count)),
-      open_page_(OpenPageWithShell),
+    : form_(*this, std::move(word_count)),
+      owner_(owner),
       dpi_(ScreenDpi()),
-      font_(L"System", 13, false, dpi_),
-      ok_font_(L"MS Sans Serif", 12, true, dpi_) {
+      font_(kAboutFont, dpi_),
+      ok_font_(kOKButtonFont, dpi_) {
   RegisterWindowClass();
-  RECT frame{0, 0, Scaled(kClientWidth), Scaled(kClientHeight)};
+  RECT frame{0, 0, Scaled(kAboutClientWidth), Scaled(kAboutClientHeight)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   AboutBox = CreateWindowExW(kExStyle, kWindowClass, platform::WideFromText(kAboutCaption).c_str(),
                              kStyle, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -74,16 +83,17 @@ TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
 }
 
 TAboutBox::~TAboutBox() {
+  label_mirrors_.clear();
   SetWindowLongPtrW(AboutBox, GWLP_USERDATA, 0);
   DestroyWindow(AboutBox);
   if (icon_ != nullptr) DestroyIcon(icon_);
 }
 
-HWND TAboutBox::Child(const wchar_t* window_class, const std::string& text, DWORD style, int id,
-                      int left, int top, int width, int height) {
+HWND TAboutBox::Child(const wchar_t* window_class, std::string_view text, DWORD style, int id,
+                      const Bounds& b) {
   HWND child = CreateWindowExW(
       0, window_class, platform::WideFromText(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-      Scaled(left), Scaled(top), Scaled(width), Scaled(height), AboutBox,
+      Scaled(b.left), Scaled(b.top), Scaled(b.width), Scaled(b.height), AboutBox,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (child == nullptr) throw std::runtime_error("Cannot create a control of the About box");
   font_.ApplyTo(child);
@@ -91,50 +101,47 @@ HWND TAboutBox::Child(const wchar_t* window_class, const std::string& text, DWOR
 }
 
 void TAboutBox::Build() {
-  // In the declared order, which is also the tab order: Panel1, OKButton, Button1. The
-  // panel's frame is a lowered outer and a raised inner bevel: the etched frame.
-  Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, kPanelLeft, kPanelTop, 332, 233);
-  OKButton = Child(L"BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, 263, 247, 77, 27);
+  // In the declared tab order: Panel1, OKButton, Button1. The panel's frame is a lowered outer
+  // and a raised inner bevel: the etched frame.
+  Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, kPanel1Bounds);
+  OKButton =
+      Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, kOKButtonBounds);
   ok_font_.ApplyTo(OKButton);
-  const auto on_panel = [this](const char* text, int left, int top, int width) {
-    return Child(L"STATIC", text, SS_LEFT | SS_NOPREFIX, -1, kPanelLeft + left, kPanelTop + top,
-                 width, 16);
-  };
-  ProgramIcon = Child(L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, -1, kPanelLeft + 24,
-                      kPanelTop + 24, 33, 33);
+  Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON, kButton1Id,
+                  kButton1Bounds);
   // The main window's icon, stretched to the image's size.
+  ProgramIcon = Child(L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, -1, OnPanel(kProgramIconBounds));
   icon_ = static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON, 32, 32, 0));
   if (icon_ != nullptr) SendMessageW(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
-  SetWindowPos(ProgramIcon, nullptr, Scaled(kPanelLeft + 24), Scaled(kPanelTop + 24), Scaled(33),
-               Scaled(33), SWP_NOZORDER | SWP_NOACTIVATE);
-  Label1 = on_panel(kAboutProductName, 88, 8, 185);
-  Label2 = on_panel(kAboutVersion, 88, 24, 153);
-  Label3 = on_panel(kAboutEnglishGerman, 88, 40, 113);
-  N_EG = on_panel("", 216, 40, 97);
-  Label5 = on_panel(kAboutGermanEnglish, 88, 56, 113);
-  N_GE = on_panel("", 216, 56, 97);
-  Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON, kButton1Id, 8, 247,
-                  201, 27);
+  const Bounds icon = OnPanel(kProgramIconBounds);
+  SetWindowPos(ProgramIcon, nullptr, Scaled(icon.left), Scaled(icon.top), Scaled(icon.width),
+               Scaled(icon.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  for (Label* label : form_.Labels()) {
+    HWND window =
+        Child(L"STATIC", label->Caption(), SS_LEFT | SS_NOPREFIX, -1, OnPanel(label->bounds()));
+    Labels.push_back(window);
+    label_mirrors_.push_back(std::make_unique<LabelMirror>(*label, window));
+  }
 }
 
-void TAboutBox::FormActivate() {
-  SetWindowTextW(N_EG, platform::WideFromText(WordCountText(word_count_(0))).c_str());
-  SetWindowTextW(N_GE, platform::WideFromText(WordCountText(word_count_(1))).c_str());
+void TAboutBox::ShowErrorMessage(const std::string& text) {
+  ShowErrorBox(AboutBox, text);
 }
 
-void TAboutBox::Button1Click() {
-  RunShowingErrors(
-      [this] {
-        const std::string path = DownloadPagePath();
-        WriteDownloadPage(path);
-        open_page_(AboutBox, path);
-      },
-      [this](const std::string& text) { ShowErrorBox(AboutBox, text); });
+void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
+  const std::string path = folder + std::string(name);
+  if (open_) {
+    open_(AboutBox, path);
+    return;
+  }
+  // The result is not examined: whatever the shell shows is the shell's affair.
+  ShellExecuteW(AboutBox, L"open", platform::WideFromText(path).c_str(), L"",
+                platform::WideFromText(folder).c_str(), SW_SHOWNORMAL);
 }
 
-int TAboutBox::ShowModal() {
-  if (showing_) return IDCANCEL;
+void TAboutBox::ShowModal() {
+  if (showing_) return;
   // Centred on the screen.
   RECT frame;
   GetWindowRect(AboutBox, &frame);
@@ -147,7 +154,7 @@ int TAboutBox::ShowModal() {
   result_ = IDCANCEL;
   EnableWindow(owner_, FALSE);  // while the box is shown, the main window takes no input
   ShowWindow(AboutBox, SW_SHOW);
-  FormActivate();
+  form_.FormActivate();
   SetFocus(OKButton);
   MSG message;
   while (showing_ && !(stop_ && stop_())) {
@@ -166,7 +173,6 @@ int TAboutBox::ShowModal() {
   EnableWindow(owner_, TRUE);
   ShowWindow(AboutBox, SW_HIDE);
   if (IsWindow(owner_)) SetActiveWindow(owner_);
-  return result_;
 }
 
 void TAboutBox::EndModal(int result) {
@@ -191,7 +197,7 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
           EndModal(IDCANCEL);
           return 0;
         case kButton1Id:
-          if (HIWORD(wparam) == BN_CLICKED) Button1Click();
+          if (HIWORD(wparam) == BN_CLICKED) form_.RunEvent([this] { form_.Button1Click(); });
           return 0;
         default:
           return 0;

@@ -1,86 +1,79 @@
 #include "bindings/win32/application.h"
 
-#include <memory>
-
 #include "bindings/win32/about_box.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/main_window.h"
-#include "browser/settings/settings.h"
+#include "platform/path.h"
 #include "platform/win32/wide_text.h"
-#include "shell/about_texts.h"
 #include "shell/last_resort.h"
 
 namespace zelvora {
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
-
-std::wstring ProgramFile() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-}  // namespace
-
-void EnterProgramFolder() {
-  std::wstring folder = ProgramFile();
-  const auto separator = folder.find_last_of(L"\\/");
-  if (separator == std::wstring::npos) return;
-  folder.resize(separator + 1);
-  SetCurrentDirectoryW(folder.c_str());
-}
-
-void ShowLastResortBox(const std::exception& error) {
-  const std::string module = ModuleName(platform::TextFromWide(ProgramFile()));
-  MessageBoxW(nullptr, platform::WideFromText(LastResortText(error, module)).c_str(),
-              platform::WideFromText(kLastResortCaption).c_str(), MB_ICONSTOP | MB_OK);
-}
-
-int RunApplication(std::string settings_path) {
-  // 1. The title: the caption of every error box.
-  SetErrorBoxTitle(kApplicationTitle);
+Win32Application::Win32Application() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
-  if (settings_path.empty()) {
-    settings_path = SettingsPath("zelvora.exe");
-  }
+}
 
-  // 2. The main window, first; its creation runs the start-up, then it is shown.
-  auto form = std::make_unique<TForm1>(std::move(settings_path));
-  form->Show();
+Win32Application::~Win32Application() {
+  DestroyWindows();
+}
 
-  // 3. The About box, hidden until the About command shows it.
-  auto about = std::make_unique<TAboutBox>(form->hwnd(), [&form](int direction) {
-    return form->form().state().WordCount.at(direction);
-  });
-  AboutBox = about.get();
-  TForm1& main_window = *form;
-  about->set_stop_condition([&main_window] { return main_window.finished(); });
-  form->set_about_handler([] { AboutBox->ShowModal(); });
+void Win32Application::SetTitle(const std::string& title) {
+  SetErrorBoxTitle(title);
+}
 
-  // 4. The event loop, until the main window has closed or the session ended. The dialog
-  // keys walk the tab order (Tab), and Esc and Enter reach the search box.
+MainForm& Win32Application::CreateMainWindow(const std::string& settings_path) {
+  form_ = std::make_unique<TForm1>(settings_path);
+  form_->set_session_end([this] { SessionEnd(form_->form(), *this); });
+  return form_->form();
+}
+
+AboutForm& Win32Application::CreateAboutBox(std::function<std::int32_t(int)> word_count) {
+  about_ = std::make_unique<TAboutBox>(form_->hwnd(), std::move(word_count));
+  about_->set_stop_condition([this] { return quit_ || form_->finished(); });
+  AboutBox = about_.get();
+  return about_->form();
+}
+
+int Win32Application::RunEventLoop() {
   MSG message;
-  while (!main_window.finished() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (!IsDialogMessageW(main_window.hwnd(), &message)) {
+  while (!quit_ && !form_->finished()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) break;  // WM_QUIT
+    if (!IsDialogMessageW(form_->hwnd(), &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
   }
+  return exit_code_;
+}
 
-  // 5. The windows go, the About box first.
+void Win32Application::Quit(int code) {
+  quit_ = true;
+  exit_code_ = code;
+}
+
+void Win32Application::DestroyWindows() {
   AboutBox = nullptr;
-  about.reset();
-  form.reset();
-  return 0;
+  about_.reset();
+  form_.reset();
+}
+
+int RunWin32Application(std::string settings_path) {
+  Win32Application host;
+  return RunApplication(host, std::move(settings_path));
+}
+
+void EnterProgramFolder() {
+  const std::string folder = platform::FolderOf(platform::RunningProgramFile(""));
+  if (!folder.empty()) SetCurrentDirectoryW(platform::WideFromText(folder).c_str());
+}
+
+void ShowLastResortBox(const std::string& text) {
+  MessageBoxW(nullptr, platform::WideFromText(text).c_str(),
+              platform::WideFromText(kLastResortCaption).c_str(), MB_ICONSTOP | MB_OK);
 }
 
 }  // namespace zelvora

@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include "platform/win32/wide_text.h"
+
 namespace zelvora {
 
-GdiFont::GdiFont(const wchar_t* face, int pixels, bool bold, int dpi)
-    : font_(CreateFontW(-MulDiv(pixels, dpi, 96), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face)) {
+GdiFont::GdiFont(const FontDeclaration& font, int dpi)
+    : font_(CreateFontW(-MulDiv(font.height, dpi, 96), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        platform::WideFromText(font.name).c_str())) {
   if (font_ == nullptr) throw std::runtime_error("Cannot create the window's font");
 }
 

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "bindings/win32/win32_api.h"
+#include "browser/controls/font.h"
 
 namespace zelvora {
 
 class GdiFont {
  public:
-  // `pixels` is the character height at 96 DPI (a declared height of -pixels), scaled to
-  // `dpi`.
-  GdiFont(const wchar_t* face, int pixels, bool bold, int dpi);
+  // The declared font, its character height (a declared height of -pixels at 96 DPI) scaled
+  // to `dpi`.
+  GdiFont(const FontDeclaration& font, int dpi);
   ~GdiFont();
   GdiFont(const GdiFont&) = delete;
   GdiFont& operator=(const GdiFont&) = delete;

@@ -6,6 +6,6 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   zelvora::EnterProgramFolder();
-  return zelvora::RunWithLastResort([] { return zelvora::RunApplication(); },
+  return zelvora::RunWithLastResort([] { return zelvora::RunWin32Application(); },
                                     zelvora::ShowLastResortBox);
 }

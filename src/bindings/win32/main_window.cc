@@ -6,6 +6,7 @@
 #include "bindings/win32/resource_ids.h"
 #include "browser/form/layout.h"
 #include "platform/win32/wide_text.h"
+#include "shell/application.h"
 
 namespace zelvora {
 
@@ -51,14 +52,8 @@ class MenuCheck : public MenuItem::Observer {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
-constexpr char kWindowCaption[] = "Zelvora";
-
-// The menu bar's own captions ("&" marks the access letter); the direction items take theirs
-// from the logic's menu items.
-constexpr char kFileCaption[] = "&File";
-constexpr char kExitCaption[] = "E&xit";
-constexpr char kDirectionCaption[] = "&Direction";
-constexpr char kAboutCaption[] = "&About";
+// Menu commands are numbered from here; none is IDOK or IDCANCEL, which the dialog keys send.
+constexpr UINT kFirstCommand = 100;
 
 enum ChildId : int {
   kListBox1Id = 10,
@@ -88,24 +83,19 @@ void RegisterWindowClass() {
   if (!registered) throw std::runtime_error("Cannot register the main window's class");
 }
 
-void AppendItem(HMENU menu, UINT flags, UINT_PTR id, const std::string& caption) {
-  AppendMenuW(menu, flags, id, platform::WideFromText(caption).c_str());
-}
-
 }  // namespace
 
 TForm1::TForm1(std::string settings_path)
     : form_(*this, std::move(settings_path)),
       dpi_(ScreenDpi()),
-      window_font_(L"System", 13, false, dpi_),
-      // The lists' and the search box's font: "Arial", 13 pixels, bold.
-      list_font_(L"Arial", 13, true, dpi_),
-      tab_font_(L"MS Sans Serif", 12, false, dpi_) {
+      window_font_(kForm1Font, dpi_),
+      list_font_(kListFont, dpi_),
+      tab_font_(kTabSetFont, dpi_) {
   Form1 = this;
   try {
     RegisterWindowClass();
     // poDefault: the system's place, until the start-up moves the window to the saved one.
-    hwnd_ = CreateWindowExW(0, kWindowClass, platform::WideFromText(kWindowCaption).c_str(),
+    hwnd_ = CreateWindowExW(0, kWindowClass, platform::WideFromText(kForm1Caption).c_str(),
                             kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (hwnd_ == nullptr) throw std::runtime_error("Cannot create the main window");
@@ -130,7 +120,6 @@ TForm1::TForm1(std::string settings_path)
     Form1 = nullptr;  // a window that cannot be made leaves no reference behind
     throw;
   }
-  binding_.Run([this] { form_.FormCreate(); });
 }
 
 TForm1::~TForm1() {
@@ -154,19 +143,33 @@ TForm1::~TForm1() {
 
 void TForm1::BuildMenu() {
   MainMenu1 = CreateMenu();
-  File1 = CreatePopupMenu();
-  AppendItem(File1, MF_STRING, kExitCommand, kExitCaption);
-  AppendItem(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(File1), kFileCaption);
-  Direction = CreatePopupMenu();
-  AppendItem(Direction, MF_STRING, kEnglishGermanCommand, form_.EnglishGerman.Caption());
-  AppendItem(Direction, MF_STRING, kGermanEnglishCommand, form_.GermanEnglish.Caption());
-  AppendItem(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Direction), kDirectionCaption);
-  AppendItem(MainMenu1, MF_STRING, kAboutCommand, kAboutCaption);
+  AddMenuItems(MainMenu1, form_.MainMenu1);
   SetMenu(hwnd_, MainMenu1);  // the window owns and destroys the menu from here on
-  checks_.push_back(
-      std::make_unique<MenuCheck>(form_.EnglishGerman, Direction, kEnglishGermanCommand));
-  checks_.push_back(
-      std::make_unique<MenuCheck>(form_.GermanEnglish, Direction, kGermanEnglishCommand));
+  File1 = GetSubMenu(MainMenu1, 0);
+  Direction = GetSubMenu(MainMenu1, 1);
+}
+
+void TForm1::AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items) {
+  for (MenuItem* item : items) {
+    const std::wstring caption = platform::WideFromText(item->Caption());
+    if (!item->items().empty()) {
+      HMENU submenu = CreatePopupMenu();
+      AddMenuItems(submenu, item->items());
+      AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
+      continue;
+    }
+    const UINT command = kFirstCommand + static_cast<UINT>(commands_.size());
+    commands_.push_back(item);
+    AppendMenuW(menu, MF_STRING, command, caption.c_str());
+    if (item->checkable()) checks_.push_back(std::make_unique<MenuCheck>(*item, menu, command));
+  }
+}
+
+UINT TForm1::CommandOf(const MenuItem& item) const {
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i] == &item) return kFirstCommand + static_cast<UINT>(i);
+  }
+  return 0;
 }
 
 HWND TForm1::Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id) {
@@ -179,8 +182,7 @@ HWND TForm1::Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int
 
 void TForm1::BuildControls() {
   Bevel1 = Child(L"STATIC", SS_ETCHEDHORZ, 0, kBevel1Id);
-  // Created in the tab order, which the dialog keys follow: ListBox1, ListBox2, Edit1,
-  // ScrollBar1. The tab strip is not in it.
+  // The tab strip is not in the tab order: no WS_TABSTOP.
   constexpr DWORD kListStyle = WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
   ListBox1 = std::make_unique<BoundList>(
       binding_, form_.ListBox1, Child(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, kListBox1Id));
@@ -204,6 +206,15 @@ void TForm1::BuildControls() {
   // Rows no taller than u, so that the headword list shows all twelve in 12u + 4 pixels.
   for (HWND list : {ListBox1->hwnd(), ListBox2->hwnd()}) {
     SendMessageW(list, LB_SETITEMHEIGHT, 0, std::min(list_line, u));
+  }
+
+  // Tab walks the controls in the logic's tab order, which is their order among the window's
+  // children.
+  HWND after = HWND_TOP;
+  for (Control* control : form_.TabOrder()) {
+    HWND child = WindowOf(control);
+    SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = child;
   }
 
   geometry_.push_back(std::make_unique<ChildGeometry>(form_.ListBox1, ListBox1->hwnd()));
@@ -260,10 +271,9 @@ void TForm1::FocusChanged(Control* control) {
   SetFocus(window);
 }
 
-void TForm1::Show() {
-  ShowWindow(hwnd_, SW_SHOWNORMAL);
+void TForm1::ShowWindow() {
+  ::ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
-  binding_.Run([this] { form_.FormShow(); });
   // The logic's focus, which the start-up may have given while the window was hidden.
   if (HWND focused = WindowOf(form_.focus.focused()); focused != nullptr && GetFocus() != focused) {
     MirrorScope mirror(binding_);
@@ -271,12 +281,8 @@ void TForm1::Show() {
   }
 }
 
-void TForm1::ExitClick() {
+void TForm1::CloseWindow() {
   SendMessageW(hwnd_, WM_CLOSE, 0, 0);
-}
-
-void TForm1::AboutClick() {
-  if (about_handler_) binding_.Run(about_handler_);
 }
 
 void TForm1::TakePositionForClose() {
@@ -290,22 +296,10 @@ void TForm1::TakePositionForClose() {
 }
 
 void TForm1::Command(UINT id, UINT code, HWND from) {
-  if (from == nullptr) {  // a menu item
-    switch (id) {
-      case kExitCommand:
-        ExitClick();
-        break;
-      case kEnglishGermanCommand:
-        binding_.Run([this] { form_.EnglishGerman.UserChoose(); });
-        break;
-      case kGermanEnglishCommand:
-        binding_.Run([this] { form_.GermanEnglish.UserChoose(); });
-        break;
-      case kAboutCommand:
-        AboutClick();
-        break;
-      default:
-        break;  // IDOK and IDCANCEL of Enter and Esc: nothing
+  if (from == nullptr) {  // a menu item; IDOK and IDCANCEL of Enter and Esc do nothing
+    if (id >= kFirstCommand && id - kFirstCommand < commands_.size()) {
+      MenuItem& item = *commands_[id - kFirstCommand];
+      binding_.Run([&item] { item.UserChoose(); });
     }
     return;
   }
@@ -370,10 +364,6 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       StretchAlongEdges();
       return 0;
     case WM_CLOSE:
-      if (session_ending_) {
-        DestroyWindow(hwnd_);
-        return 0;
-      }
       TakePositionForClose();
       if (form_.Close()) DestroyWindow(hwnd_);  // a refused settings write keeps it open
       return 0;
@@ -383,12 +373,16 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       hwnd_ = nullptr;
       return 0;
     case WM_QUERYENDSESSION:
-      session_ending_ = true;  // yes: from now on a close is the session's
+      SessionQuery(form_);  // yes: from now on a close is the session's
       return TRUE;
     case WM_ENDSESSION:
-      session_ending_ = wparam != FALSE;
-      // The session ends: the program stops at once, without the close and its settings.
-      if (session_ending_) session_ended_ = true;
+      if (wparam == FALSE) {
+        form_.set_session_ending(false);  // another program refused: the session goes on
+        return 0;
+      }
+      // The program stops at once, without the close and its settings.
+      session_ended_ = true;
+      if (session_end_) session_end_();
       return 0;
     default:
       break;

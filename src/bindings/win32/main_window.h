@@ -20,20 +20,11 @@ namespace zelvora {
 class ChildGeometry;
 class MenuCheck;
 
-// Command identifiers of the menu items; none is IDOK or IDCANCEL, which the dialog keys
-// send.
-enum MenuCommand : UINT {
-  kExitCommand = 100,
-  kEnglishGermanCommand,
-  kGermanEnglishCommand,
-  kAboutCommand,
-};
-
 class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::Observer {
  public:
-  // Creates the window hidden and runs its start-up (FormCreate); an error there is shown at
-  // once and the window is completed with what the start-up had set. `settings_path` is the
-  // settings file read here and written by the close.
+  // Creates the window and its controls around the logic's, hidden. form().Open() then runs
+  // the start-up and shows the window. `settings_path` is the settings file that the start-up
+  // reads and the close writes.
   explicit TForm1(std::string settings_path);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
@@ -42,24 +33,24 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   MainForm& form() { return form_; }
   HWND hwnd() const { return hwnd_; }
 
-  // Makes the window visible; the search box gets the focus unless a control has it.
-  void Show();
-
-  // The About item of the menu bar runs this (the shell shows its About box).
-  void set_about_handler(std::function<void()> about) { about_handler_ = std::move(about); }
+  // What the end of the desktop's session runs (the shell's SessionEnd on the application).
+  void set_session_end(std::function<void()> end) { session_end_ = std::move(end); }
 
   // True once the window is gone: closed by the user, or the session ended.
   bool finished() const { return hwnd_ == nullptr || session_ended_; }
-  bool session_ended() const { return session_ended_; }
+
+  // The command identifier of a menu item, 0 for a submenu's own item.
+  UINT CommandOf(const MenuItem& item) const;
 
   // u: the full line height of the window's font, on the window's own drawing surface.
   int MeasureLayoutUnit() override;
   void ShowErrorMessage(const std::string& text) override;
+  // Makes the window visible, with the focus where the logic has it.
+  void ShowWindow() override;
+  // WM_CLOSE, as the close box sends it.
+  void CloseWindow() override;
   void BoundsChanged(const Bounds& bounds) override;
   void FocusChanged(Control* control) override;
-
-  void ExitClick();
-  void AboutClick();
 
   // The windows, under their component names.
   HWND Bevel1 = nullptr;
@@ -77,6 +68,7 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void BuildMenu();
+  void AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items);
   void BuildControls();
   HWND Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id);
   void ApplyWindowBounds();
@@ -95,8 +87,9 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   GdiFont tab_font_;
   std::vector<std::unique_ptr<ChildGeometry>> geometry_;
   std::vector<std::unique_ptr<MenuCheck>> checks_;
-  std::function<void()> about_handler_;
-  bool session_ending_ = false;
+  // The command items, by identifier: kFirstCommand + their index here.
+  std::vector<MenuItem*> commands_;
+  std::function<void()> session_end_;
   bool session_ended_ = false;
 };
 

@@ -1,8 +1,10 @@
-// A menu item: its caption, its check mark and the OnClick of the user's choosing it.
+// A menu item: its caption, the items of its submenu, its check mark and the OnClick of the
+// user's choosing it. A binding builds its menu bar by walking the items from the top.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zelvora {
 
@@ -14,11 +16,20 @@ class MenuItem {
     virtual void CheckedChanged(bool checked) = 0;
   };
 
-  MenuItem(std::string name, std::string caption)
-      : name_(std::move(name)), caption_(std::move(caption)) {}
+  // `checkable`: the item shows a check mark that the program sets.
+  MenuItem(std::string name, std::string caption, bool checkable = false)
+      : name_(std::move(name)), caption_(std::move(caption)), checkable_(checkable) {}
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
 
   const std::string& name() const { return name_; }
+  // The caption; "&" marks the access letter.
   const std::string& Caption() const { return caption_; }
+  bool checkable() const { return checkable_; }
+
+  // The items of the submenu, in order; an item without any is a command.
+  const std::vector<MenuItem*>& items() const { return items_; }
+  void Add(MenuItem& item) { items_.push_back(&item); }
 
   bool Checked() const { return checked_; }
   // Sets or clears the check mark; raises no event.
@@ -39,6 +50,8 @@ class MenuItem {
  private:
   std::string name_;
   std::string caption_;
+  bool checkable_ = false;
+  std::vector<MenuItem*> items_;
   bool checked_ = false;
   Observer* observer_ = nullptr;
 };

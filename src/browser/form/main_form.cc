@@ -30,8 +30,16 @@ MainForm::MainForm(WindowHost& host, std::string settings_path)
       Edit1("Edit1", focus),
       ScrollBar1("ScrollBar1", focus),
       TabSet1("TabSet1", focus, {"&English-German", "&German-English"}, 0),
-      EnglishGerman("EnglishGerman", "&English-German"),
-      GermanEnglish("GermanEnglish", "&German-English") {
+      File1("File1", "&File"),
+      Exit("Exit", "E&xit"),
+      Direction("Direction", "&Direction"),
+      EnglishGerman("EnglishGerman", "&English-German", true),
+      GermanEnglish("GermanEnglish", "&German-English", true),
+      About("About", "&About"),
+      MainMenu1{&File1, &Direction, &About} {
+  File1.Add(Exit);
+  Direction.Add(EnglishGerman);
+  Direction.Add(GermanEnglish);
   ScrollBar1.SetWidth(kScrollBarWidth);
   Edit1.OnChange = [this] { Edit1Change(); };
   Edit1.OnKeyDown = [this](int key) { Edit1KeyDown(key); };
@@ -42,6 +50,8 @@ MainForm::MainForm(WindowHost& host, std::string settings_path)
   TabSet1.OnChange = [this](int tab, bool& allow) { TabSet1Change(tab, allow); };
   EnglishGerman.OnClick = [this] { EnglishGermanClick(); };
   GermanEnglish.OnClick = [this] { GermanEnglishClick(); };
+  Exit.OnClick = [this] { ExitClick(); };
+  About.OnClick = [this] { AboutClick(); };
 }
 
 bool MainForm::RunEvent(const std::function<void()>& event) {
@@ -105,6 +115,12 @@ void MainForm::FormCreate() {
   }
 }
 
+void MainForm::Open() {
+  RunEvent([this] { FormCreate(); });
+  host_.ShowWindow();
+  FormShow();
+}
+
 void MainForm::FormShow() {
   if (focus.focused() == nullptr) Edit1.SetFocus();
 }
@@ -114,7 +130,15 @@ void MainForm::FormClose() {
 }
 
 bool MainForm::Close() {
-  return RunEvent([this] { FormClose(); });
+  return session_ending_ || RunEvent([this] { FormClose(); });
+}
+
+void MainForm::ExitClick() {
+  host_.CloseWindow();
+}
+
+void MainForm::AboutClick() {
+  if (show_about_box_) show_about_box_();
 }
 
 }  // namespace zelvora

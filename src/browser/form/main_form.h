@@ -4,22 +4,34 @@
 // script. Both run this same start-up, browsing and close code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "browser/form/browsing_state.h"
 #include "browser/controls/control.h"
 #include "browser/controls/edit_box.h"
+#include "browser/controls/font.h"
 #include "browser/controls/list_box.h"
 #include "browser/controls/menu_item.h"
 #include "browser/controls/scroll_bar.h"
-#include "browser/settings/settings.h"
 #include "browser/controls/tab_set.h"
+#include "browser/form/browsing_state.h"
 #include "browser/form/window_host.h"
+#include "browser/settings/settings.h"
 #include "dictionary/dictionary_reader.h"
 
 namespace zelvora {
+
+// The window's declared texts and fonts; the controls carry their own captions.
+inline constexpr std::string_view kForm1Caption = "Zelvora";
+// The window's own font; its line height is the layout unit.
+inline constexpr FontDeclaration kForm1Font{"System", 13, false};
+// The font of ListBox1, ListBox2 and Edit1.
+inline constexpr FontDeclaration kListFont{"Arial", 13, true};
+inline constexpr FontDeclaration kTabSetFont{"MS Sans Serif", 12, false};
 
 class MainForm {
  public:
@@ -33,6 +45,11 @@ class MainForm {
   // appended; EAbort is dropped silently. Returns true when nothing escaped.
   bool RunEvent(const std::function<void()>& event);
 
+  // The window's creation and first showing, once the binding has made its widgets:
+  // FormCreate through RunEvent (an error ends the start-up there and the window is still
+  // completed), the host shows the window, then FormShow.
+  void Open();
+
   // The start-up steps that run while the window is created, in order; an error ends them at
   // that step. Run it through RunEvent.
   void FormCreate();
@@ -40,8 +57,16 @@ class MainForm {
   void FormShow();
   // Writes the settings. Run it through RunEvent; an error stops the close.
   void FormClose();
-  // FormClose through RunEvent: true when the close goes ahead.
+  // The window's close, however it was asked for (File > Exit, the close box, Alt+F4): true
+  // when it goes ahead. It runs FormClose through RunEvent, and only a failure to write the
+  // settings stops it; once the session is ending it goes ahead without FormClose.
   bool Close();
+  // The desktop's session is ending: from now on a close is the session's and writes nothing.
+  void set_session_ending(bool ending) { session_ending_ = ending; }
+  bool session_ending() const { return session_ending_; }
+
+  // What the About item shows modally (the application shell's About box).
+  void set_about_box(std::function<void()> show_modal) { show_about_box_ = std::move(show_modal); }
 
   const BrowsingState& state() const { return state_; }
   DictionaryReader& reader() { return reader_; }
@@ -59,12 +84,21 @@ class MainForm {
   void TabSet1Change(int new_tab, bool& allow_change);
   void EnglishGermanClick();
   void GermanEnglishClick();
+  // File > Exit: the host closes the window as its close box does, which runs Close.
+  void ExitClick();
+  // Shows the About box modally and returns when the user has closed it.
+  void AboutClick();
+
+  // The controls that Tab walks, in order; TabSet1 is not among them.
+  std::array<Control*, 4> TabOrder() { return {&ListBox1, &ListBox2, &Edit1, &ScrollBar1}; }
 
  private:
   WindowHost& host_;
   BrowsingState state_;
   DictionaryReader reader_;
   SettingsFile settings_;
+  bool session_ending_ = false;
+  std::function<void()> show_about_box_;
 
  public:
   // The controls under their component names. Declared after the state they are wired to.
@@ -75,8 +109,15 @@ class MainForm {
   EditBox Edit1;
   ScrollBar ScrollBar1;
   TabSet TabSet1;
+  // The menu bar MainMenu1: File1 (Exit), Direction (EnglishGerman, GermanEnglish) and the
+  // About item of the bar itself; no item has a shortcut key.
+  MenuItem File1;
+  MenuItem Exit;
+  MenuItem Direction;
   MenuItem EnglishGerman;
   MenuItem GermanEnglish;
+  MenuItem About;
+  std::vector<MenuItem*> MainMenu1;
 
  private:
   // Reads both entry counts into the state, also the one read before a failure.

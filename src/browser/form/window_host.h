@@ -1,5 +1,6 @@
-// What the browsing logic needs from the window it runs in: the measured layout unit and the
-// display of errors. The Qt window and the headless driver implement it.
+// What the main window's logic needs from the window it runs in: the measured layout unit, the
+// display of errors, and the window's showing and close. The Qt window and the headless driver
+// implement it.
 #pragma once
 
 #include <stdexcept>
@@ -21,6 +22,11 @@ class WindowHost {
   // Shows one error message box; `text` is the error's message with "." appended
   // (Windows-1252). Returns when the user has closed the box.
   virtual void ShowErrorMessage(const std::string& text) = 0;
+  // Makes the window visible; called once, when the start-up is over.
+  virtual void ShowWindow() = 0;
+  // Starts the window's close as its close box does; the close then asks MainForm::Close
+  // whether it goes ahead.
+  virtual void CloseWindow() = 0;
 };
 
 }  // namespace zelvora

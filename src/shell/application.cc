@@ -1,0 +1,50 @@
+#include "shell/application.h"
+
+#include "browser/form/main_form.h"
+#include "browser/settings/settings.h"
+#include "shell/about_form.h"
+#include "shell/about_texts.h"
+
+namespace zelvora {
+
+std::string DefaultSettingsPath() {
+  return SettingsPath(kProgramName);
+}
+
+int RunApplication(ApplicationHost& host, std::string settings_path) {
+  // 1. The title, the caption of every error box, before any window exists.
+  host.SetTitle(kApplicationTitle);
+  if (settings_path.empty()) settings_path = DefaultSettingsPath();
+
+  // 2. The main window, first; its creation runs the start-up, then it is shown.
+  MainForm& form = host.CreateMainWindow(settings_path);
+  form.Open();
+
+  // 3. The About box, hidden until the About command shows it.
+  AboutForm& about =
+      host.CreateAboutBox([&form](int direction) { return form.state().WordCount.at(direction); });
+  form.set_about_box([&about] { about.ShowModal(); });
+
+  // 4. The event loop, until the main window has closed (or the session ended).
+  const int code = host.RunEventLoop();
+
+  // 5. The windows go, the About box first.
+  form.set_about_box(nullptr);
+  host.DestroyWindows();
+  return code;
+}
+
+void SessionQuery(MainForm& form) {
+  form.set_session_ending(true);
+}
+
+void SessionEnd(MainForm& form, ApplicationHost& host) {
+  form.set_session_ending(true);
+  host.Quit(0);
+}
+
+void SessionSave(MainForm& form, ApplicationHost& host) {
+  if (form.session_ending()) SessionEnd(form, host);
+}
+
+}  // namespace zelvora
