@@ -1,12 +1,12 @@
 #include "progress.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/console.h"
 
 namespace zelvora::tool {
 
-Progress::Progress() : on_terminal_(::isatty(STDERR_FILENO) == 1) {}
+Progress::Progress() : on_terminal_(platform::StandardErrorIsTerminal()) {}
 
 Progress::~Progress() {
   Done();

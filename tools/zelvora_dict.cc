@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/io_error.h"
 #include "dictionary/text_encoding.h"
+#include "platform/console.h"
 #include "reading_commands.h"
 #include "usage.h"
 
@@ -32,6 +33,7 @@ int Run(const std::string& command, const zelvora::tool::Arguments& args) {
 int main(int argc, char** argv) {
   using zelvora::tool::kHelp;
   using zelvora::tool::kUsage;
+  zelvora::platform::UseBinaryStandardStreams();
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << kUsage << '\n' << kHelp;
     return 0;

@@ -16,6 +16,7 @@
 #include "headless/recording_host.h"
 #include "headless/replay_commands.h"
 #include "headless/state_snapshot.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zelvora::platform::UseBinaryStandardStreams();
   std::string settings_path;
   std::string script_path;
   for (int i = 1; i < argc; ++i) {
@@ -42,12 +44,11 @@ int main(int argc, char** argv) {
     }
   }
   if (settings_path.empty()) {
-    settings_path = zelvora::SettingsFolder() + "/" +
-                    zelvora::SettingsFileName(zelvora::RunningProgramFile(argv[0]));
+    settings_path = zelvora::SettingsPath(argv[0]);
   }
   std::ifstream script_file;
   if (!script_path.empty() && script_path != "-") {
-    script_file.open(script_path);
+    script_file.open(script_path, std::ios::binary);
     if (!script_file) {
       std::cerr << "zelvora-replay: cannot read " << script_path << "\n";
       return 2;

@@ -1,10 +1,12 @@
 // Writes a file so that its target name holds either the old complete file or the new complete
 // one: the bytes go to a temporary file in the same folder, which replaces the target by a
-// rename only after everything was written and flushed.
+// rename only after everything was written and flushed. The new file keeps the old one's mode.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "platform/file.h"
 
 namespace zelvora {
 
@@ -24,15 +26,11 @@ class AtomicFile {
  private:
   std::string target_;
   std::string temp_path_;
-  int fd_ = -1;
+  platform::File file_;
   bool committed_ = false;
 };
 
 // Writes `bytes` to `target` atomically.
 void WriteFileAtomically(const std::string& target, std::string_view bytes);
-
-// Writes all of `bytes` to the open descriptor `fd`, again after a signal cuts a write short.
-// Raises EInOutError; `path` is the file's name for the error rule.
-void WriteAll(int fd, std::string_view bytes, const char* path = nullptr);
 
 }  // namespace zelvora

@@ -1,81 +1,38 @@
 #include "dictionary/dictionary_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "dictionary/io_error.h"
 
 namespace zelvora {
 
-DictionaryFile::~DictionaryFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 void DictionaryFile::Open(const std::string& path) {
   Abandon();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowIoErrorFromErrno(path.c_str());
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    int err = errno;
-    ::close(fd);
-    throw IoErrorFromErrno(err);
+  if (const int err = file_.OpenForReading(path, size_)) {
+    throw IoErrorFromOsError(err, path.c_str());
   }
-  if (S_ISDIR(st.st_mode)) {  // a folder in the file's place cannot be read as one
-    ::close(fd);
-    throw EInOutError(kAccessDenied);
-  }
-  fd_ = fd;
-  size_ = st.st_size;
 }
 
 void DictionaryFile::Close() {
   ForgetBlocks();
-  if (fd_ < 0) return;
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) ThrowIoErrorFromErrno();
+  if (const int err = file_.Close()) throw IoErrorFromOsError(err);
 }
 
 void DictionaryFile::Abandon() noexcept {
   ForgetBlocks();
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.Abandon();
 }
 
 void DictionaryFile::ForgetBlocks() noexcept {
   for (Block& b : blocks_) b.start = -1;
 }
 
-namespace {
-
-// Reads until `count` bytes or the end of the file; -1 with errno set on a failure.
-ssize_t ReadFully(int fd, std::int64_t position, void* buffer, std::size_t count) {
-  auto* out = static_cast<char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t n = ::pread(fd, out + done, count - done, position + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-}  // namespace
-
 std::size_t DictionaryFile::ReadSome(std::int64_t position, void* buffer, std::size_t count) {
   if (position < 0 || position > size_) throw EInOutError(kReadBeyondEnd);
-  const ssize_t got = ReadFully(fd_, position, buffer, count);
-  if (got < 0) ThrowIoErrorFromErrno();
-  return static_cast<std::size_t>(got);
+  std::size_t got = 0;
+  if (const int err = file_.ReadAt(position, buffer, count, got)) throw IoErrorFromOsError(err);
+  return got;
 }
 
 void DictionaryFile::ReadExact(std::int64_t position, void* buffer, std::size_t count) {
@@ -102,10 +59,10 @@ const DictionaryFile::Block* DictionaryFile::CachedBlock(std::int64_t start) {
   // would find the end.
   const auto want =
       static_cast<std::size_t>(std::clamp<std::int64_t>(size_ - start, 0, kBlockSize));
-  const ssize_t filled = ReadFully(fd_, start, victim->bytes.data(), want);
-  if (filled < 0) return nullptr;
+  std::size_t filled = 0;
+  if (file_.ReadAt(start, victim->bytes.data(), want, filled) != 0) return nullptr;
   victim->start = start;
-  victim->filled = static_cast<std::size_t>(filled);
+  victim->filled = filled;
   victim->last_use = ++use_clock_;
   return victim;
 }

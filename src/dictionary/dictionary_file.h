@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file.h"
+
 namespace zelvora {
 
 // The little-endian signed 32-bit number in the four bytes at `b`.
@@ -19,7 +21,6 @@ inline std::int32_t LittleEndianInt32(const std::uint8_t* b) {
 class DictionaryFile {
  public:
   DictionaryFile() = default;
-  ~DictionaryFile();
   DictionaryFile(const DictionaryFile&) = delete;
   DictionaryFile& operator=(const DictionaryFile&) = delete;
 
@@ -29,7 +30,7 @@ class DictionaryFile {
   void Close();
   // Closes without reporting an error; used when a request is abandoned by an earlier one.
   void Abandon() noexcept;
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return file_.is_open(); }
 
   // The file's size in bytes, queried once when the file was opened.
   std::int64_t size() const { return size_; }
@@ -64,7 +65,7 @@ class DictionaryFile {
   const Block* CachedBlock(std::int64_t start);
   void ForgetBlocks() noexcept;
 
-  int fd_ = -1;
+  platform::File file_;
   std::int64_t size_ = 0;
   std::array<Block, kBlockCount> blocks_;
   std::uint64_t use_clock_ = 0;

@@ -28,13 +28,15 @@ class EInOutError : public std::runtime_error {
   int code_;
 };
 
-// The error for an errno. `path` is the file being opened, used to tell a missing file (2)
+// The error for a system error code as the platform layer returns it (errno on POSIX,
+// GetLastError() on Windows). `path` is the file being opened, used to tell a missing file (2)
 // from a missing folder on its path (3). A system error without a code of the file layer keeps its
 // own number and the message "I/O error N", even where N equals one of the file layer's codes (EIO
 // is 5, but no access problem).
-EInOutError IoErrorFromErrno(int err, const char* path = nullptr);
+EInOutError IoErrorFromOsError(int err, const char* path = nullptr);
 
-// Throws EInOutError for the current errno.
-[[noreturn]] void ThrowIoErrorFromErrno(const char* path = nullptr);
+// "I/O error N" with the system's own code: for a write whose messages keep no code of their
+// own for a full disk.
+EInOutError IoErrorWithSystemCode(int err);
 
 }  // namespace zelvora

@@ -8,7 +8,7 @@
 namespace zelvora {
 
 std::string DefaultSettingsPath() {
-  return SettingsFolder() + "/" + SettingsFileName(RunningProgramFile(kProgramName));
+  return SettingsPath(kProgramName);
 }
 
 int RunApplication(ApplicationHost& host, std::string settings_path) {

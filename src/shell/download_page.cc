@@ -1,14 +1,8 @@
 #include "shell/download_page.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-
-#include "dictionary/atomic_file.h"
 #include "dictionary/io_error.h"
+#include "platform/file.h"
+#include "platform/folders.h"
 
 namespace zelvora {
 
@@ -49,54 +43,29 @@ constexpr std::array<std::string_view, kDownloadPageLineCount> kLines = {
     "</html>",
 };
 
-// Owns the page's file descriptor; closes it when an error leaves the write early.
+// The page's file; the platform's file closes it when an error leaves the write early.
 class PageFile {
  public:
   explicit PageFile(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) ThrowIoErrorFromErrno(path.c_str());
+    if (const int err = file_.CreateForWriting(path, platform::NewFileAccess::kOwnerOnly)) {
+      throw IoErrorFromOsError(err, path.c_str());
+    }
   }
-  ~PageFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  PageFile(const PageFile&) = delete;
-  PageFile& operator=(const PageFile&) = delete;
 
   void WriteLine(std::string_view line) {
     std::string bytes(line);
     bytes += "\r\n";  // one write per line, so that a failure keeps whole lines before it
-    WriteAll(fd_, bytes, path_.c_str());
+    if (const int err = file_.WriteAll(bytes)) throw IoErrorFromOsError(err, path_.c_str());
   }
 
   void Close() {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) ThrowIoErrorFromErrno(path_.c_str());
+    if (const int err = file_.Close()) throw IoErrorFromOsError(err, path_.c_str());
   }
 
  private:
   std::string path_;
-  int fd_ = -1;
+  platform::File file_;
 };
-
-std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
-// Makes or checks this user's private folder in the temporary folder.
-std::string PrivateTempFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string folder = WithSlash(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
-  folder += "zelvora-" + std::to_string(::getuid());
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ThrowIoErrorFromErrno(folder.c_str());
-  struct stat st {};
-  if (::lstat(folder.c_str(), &st) != 0) ThrowIoErrorFromErrno(folder.c_str());
-  if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) {
-    throw EInOutError(kAccessDenied);
-  }
-  return WithSlash(folder);
-}
 
 }  // namespace
 
@@ -105,9 +74,12 @@ const std::array<std::string_view, kDownloadPageLineCount>& DownloadPageLines() 
 }
 
 std::string DownloadPageFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && *runtime != '\0') return WithSlash(runtime);
-  return PrivateTempFolder();
+  std::string folder;
+  std::string failed_path;
+  if (const int err = platform::UserTempFolder(folder, failed_path)) {
+    throw IoErrorFromOsError(err, failed_path.c_str());
+  }
+  return folder;
 }
 
 std::string DownloadPagePath() {

@@ -15,13 +15,13 @@ inline constexpr int kDownloadPageLineCount = 22;
 // The page's lines in order, without line ends (Windows-1252; all of them are plain ASCII).
 const std::array<std::string_view, kDownloadPageLineCount>& DownloadPageLines();
 
-// The folder that receives the page. A fixed name in the shared temporary folder could be
-// replaced beforehand by another user's symbolic link, so the page goes to a folder that only
-// this user can write: $XDG_RUNTIME_DIR when it is set, otherwise "zelvora-<uid>" in the
-// temporary folder ($TMPDIR or /tmp), created with mode 0700 when missing. An existing folder
-// of that name is used only when it is a real folder (not a link) owned by this user and
-// closed to everybody else; otherwise EInOutError "File access denied" is raised. The result
-// ends with "/".
+// The folder that receives the page (platform::UserTempFolder). A fixed name in the shared
+// temporary folder could be replaced beforehand by another user's symbolic link, so the page goes
+// to a folder that only this user can write: $XDG_RUNTIME_DIR when it is set, otherwise
+// "zelvora-<uid>" in the temporary folder ($TMPDIR or /tmp), created with mode 0700 when missing.
+// An existing folder of that name is used only when it is a real folder (not a link) owned by this
+// user and closed to everybody else; otherwise EInOutError "File access denied" is raised. On
+// Windows it is the per-user temporary folder. The result ends with a separator.
 std::string DownloadPageFolder();
 
 // The download page's path: the private page folder followed by "homepage.htm".

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "browser/settings/settings.h"
+#include "platform/path.h"
 #include "shell/application.h"
 
 namespace zelvora {
@@ -27,11 +28,6 @@ std::string ClassName(const std::exception& error) {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 std::string LastResortText(const std::exception& error, const std::string& module) {
@@ -45,7 +41,7 @@ std::string LastResortText(const std::exception& error, const std::string& modul
 }
 
 std::string LastResortModule() {
-  return BaseName(RunningProgramFile(kProgramName));
+  return std::string(platform::BaseNameOf(RunningProgramFile(kProgramName)));
 }
 
 int RunWithLastResort(const std::function<int()>& program,

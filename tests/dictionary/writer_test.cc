@@ -144,7 +144,7 @@ TEST(IoErrorTest, SystemErrorsMapToTheFileLayerCodes) {
   };
   for (const auto& [err, code, message] : cases) {
     SCOPED_TRACE(err);
-    EInOutError e = IoErrorFromErrno(err);
+    EInOutError e = IoErrorFromOsError(err);
     EXPECT_EQ(e.code(), code);
     EXPECT_STREQ(e.what(), message);
   }

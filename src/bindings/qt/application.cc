@@ -1,60 +1,34 @@
 #include "bindings/qt/application.h"
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <csignal>
 #include <stdexcept>
 
 #include "bindings/qt/about_box.h"
 #include "bindings/qt/error_box.h"
 #include "bindings/qt/main_window.h"
+#include "platform/termination_signal.h"
 
 namespace zelvora {
 
 TAboutBox* AboutBox = nullptr;
 QtApplication* Application = nullptr;
 
-namespace {
-
-// The write end of the pipe that the signal handler wakes the event loop through.
-int signal_write_fd = -1;
-
-extern "C" void OnTerminationSignal(int) {
-  const char byte = 1;
-  (void)!::write(signal_write_fd, &byte, 1);
-}
-
-}  // namespace
-
 struct TerminationSignal::Impl {
-  int fds[2] = {-1, -1};
+  platform::TerminationPipe pipe;
   std::unique_ptr<QSocketNotifier> notifier;
-  struct sigaction old_action {};
   bool received = false;
 };
 
 TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, impl_->fds) != 0) {
-    throw std::runtime_error("Cannot watch for the end of the session");
-  }
-  signal_write_fd = impl_->fds[0];
-  impl_->notifier = std::make_unique<QSocketNotifier>(impl_->fds[1], QSocketNotifier::Read);
+  impl_->notifier =
+      std::make_unique<QSocketNotifier>(impl_->pipe.read_descriptor(), QSocketNotifier::Read);
   QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [this] {
-    char byte;
-    (void)!::read(impl_->fds[1], &byte, 1);
+    impl_->pipe.Drain();
     impl_->received = true;
     QCoreApplication::exit(0);
   });
-  struct sigaction action {};
-  action.sa_handler = OnTerminationSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &action, &impl_->old_action);
 }
 
 bool TerminationSignal::received() const {
@@ -62,11 +36,7 @@ bool TerminationSignal::received() const {
 }
 
 TerminationSignal::~TerminationSignal() {
-  ::sigaction(SIGTERM, &impl_->old_action, nullptr);
   impl_->notifier.reset();
-  signal_write_fd = -1;
-  ::close(impl_->fds[0]);
-  ::close(impl_->fds[1]);
 }
 
 QtApplication::QtApplication(QApplication& app) : app_(app) {

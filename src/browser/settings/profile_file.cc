@@ -1,19 +1,16 @@
 #include "browser/settings/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "browser/controls/ascii_case.h"
 #include "browser/settings/profile_integer.h"
 #include "dictionary/atomic_file.h"
-#include "dictionary/file_path.h"
 #include "dictionary/io_error.h"
+#include "platform/file.h"
+#include "platform/folders.h"
+#include "platform/os_error.h"
+#include "platform/path.h"
 
 namespace zelvora {
 
@@ -98,48 +95,15 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
 
 // The file's bytes; nullopt when it does not exist. Raises EInOutError for any other failure.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    ThrowIoErrorFromErrno(path.c_str());
+  platform::File file;
+  std::int64_t size = 0;
+  if (const int err = file.OpenForReading(path, size)) {
+    if (platform::FileLayerCode(err, path.c_str()) == kFileNotFound) return std::nullopt;
+    throw IoErrorFromOsError(err, path.c_str());
   }
   std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      throw IoErrorFromErrno(err);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  if (const int err = file.ReadToEnd(bytes)) throw IoErrorFromOsError(err);
   return bytes;
-}
-
-// Creates the folders on the way to `path` that are missing. Returns false on failure.
-bool MakeParentFolders(const std::string& path) {
-  // The usual case, a folder that is there already, costs one stat instead of a mkdir per
-  // folder from the root down.
-  if (IsFolder(FolderOf(path))) return true;
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
-// A settings file that is a symbolic link is written through to the file it names.
-std::string WriteTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
 }
 
 std::string ValueOf(std::string_view content) {
@@ -220,11 +184,13 @@ std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) const {
-  const std::string target = WriteTarget(path_);
+  // A settings file that is a symbolic link is written through to the file it names.
+  const std::string target = platform::ResolveLink(path_);
   try {
-    if (!MakeParentFolders(target)) throw EInOutError(kAccessDenied);
+    if (platform::MakeFolders(platform::FolderOf(target)) != 0) throw EInOutError(kAccessDenied);
     // A file the user made read-only stays as it is.
-    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
+    if (const int err = platform::CheckWritable(target);
+        err != 0 && platform::FileLayerCode(err, target.c_str()) != kFileNotFound) {
       throw EInOutError(kAccessDenied);
     }
     const std::string old = ReadWholeFile(target).value_or(std::string());

@@ -1,11 +1,7 @@
 #include "browser/settings/settings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-#include <climits>
-#include <cstdlib>
-
 #include "browser/settings/profile_file.h"
+#include "platform/path.h"
 
 namespace zelvora {
 
@@ -18,28 +14,12 @@ std::string SettingsFileName(std::string_view program_file) {
   return std::string(base) + ".ini";
 }
 
-std::string RunningProgramFile(std::string_view fallback) {
-  char buffer[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return std::string(fallback);
-  return std::string(buffer, static_cast<std::size_t>(n));
+std::string SettingsPath(std::string_view fallback) {
+  return platform::JoinPath(SettingsFolder(), SettingsFileName(RunningProgramFile(fallback)));
 }
 
-std::string SettingsFolder() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
-    const passwd* pw = ::getpwuid(::getuid());
-    home = pw != nullptr ? pw->pw_dir : ".";
-  }
-  return std::string(home) + "/.config";
-}
-
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
-  const std::size_t slash = path_.find_last_of('/');
-  bare_name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-}
+SettingsFile::SettingsFile(std::string path)
+    : path_(std::move(path)), bare_name_(platform::BaseNameOf(path_)) {}
 
 Settings SettingsFile::ReadSettings() const {
   const ProfileFile ini(path_, bare_name_);

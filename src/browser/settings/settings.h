@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/folders.h"
+
 namespace zelvora {
 
 inline constexpr std::string_view kSettingsSection = "Zelvora";
@@ -24,12 +26,15 @@ struct Settings {
 // its extension (from the last ".") replaced by ".ini". "C:\Apps\DICT.EXE" gives "DICT.ini".
 std::string SettingsFileName(std::string_view program_file);
 
-// The running program's file as the system reports it (/proc/self/exe), or `fallback`.
-std::string RunningProgramFile(std::string_view fallback);
+// The running program's file and the folder that holds settings files, as the platform gives
+// them (platform/folders.h).
+using platform::RunningProgramFile;
+using platform::SettingsFolder;
 
-// The folder that holds settings files: $XDG_CONFIG_HOME when it is an absolute path, else
-// ~/.config. Every run of a program under one name shares the file kept there.
-std::string SettingsFolder();
+// The settings file of the running program: its file's name with ".ini" in the settings
+// folder. Every run of a program under one name shares the file kept there. `fallback` names
+// the program when the system cannot tell its file.
+std::string SettingsPath(std::string_view fallback);
 
 class SettingsFile {
  public:
