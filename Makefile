@@ -1,8 +1,11 @@
 # make run   installs what is missing, builds the viewer and zelvora-dict, compiles the
 #            dictionaries and starts the viewer
-# make test  installs what is missing, builds and runs every test, also with ASan and UBSan
+# make test  installs what is missing, builds and runs every test, also with ASan and UBSan, and
+#            the core's tests as 32-bit Windows programs under Wine
+# make windows  cross-builds the core, zelvora-dict.exe and zelvora-replay.exe into build-win32
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WIN32_BUILD ?= build-win32
 JOBS       ?= $(shell nproc)
 DING       ?= /usr/share/trans/de-en
 DATA       := $(BUILD)/data
@@ -10,7 +13,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 FUZZ_BUILD ?= build-fuzz-clang
 FUZZ_SECONDS ?= 60
 
-.PHONY: install all build programs test test-release test-asan test-fuzz run data bench fuzz format clean
+.PHONY: install all build programs test test-release test-asan test-windows test-fuzz windows run data bench fuzz format clean
 
 # One configuration of $(BUILD) for every target, so that make run, make test and make bench
 # share one folder and each builds on what the others have compiled.
@@ -30,7 +33,7 @@ programs:
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target zelvora_programs
 
-test: test-release test-asan test-fuzz
+test: test-release test-asan test-windows test-fuzz
 
 test-release:
 	scripts/install-deps.sh test
@@ -43,6 +46,19 @@ test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVORA_SANITIZE=ON -DZELVORA_BUILD_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest $(CTEST_ARGS)
+
+# The toolkit-free libraries, zelvora-dict.exe, zelvora-replay.exe and the core's test suites,
+# cross-built for 32-bit Windows (static, so that they need only the system's own DLLs).
+windows:
+	scripts/install-deps.sh windows
+	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=OFF \
+	  -DZELVORA_BUILD_GUI=OFF -DZELVORA_LINUX_BUILD=$(abspath $(BUILD))
+	cmake --build $(WIN32_BUILD) -j $(JOBS)
+
+# The Windows suites under Wine, and the comparison of their outputs with the Linux build's.
+test-windows: test-release windows
+	scripts/wine-ctest.sh $(WIN32_BUILD) $(CTEST_ARGS)
 
 # Each fuzz target for FUZZ_SECONDS, one after the other; fails on any finding.
 fuzz:
@@ -89,7 +105,7 @@ format:
 	git ls-files '*.cc' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WIN32_BUILD)
 
 # Installs the viewer, zelvora-dict, the compiled dictionaries, the desktop entry, the icon
 # and the AppStream metadata under $(PREFIX) (DESTDIR=... stages them elsewhere).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs and that are missing.
-# Usage: install-deps.sh build|test|run|bench|fuzz ...
+# Usage: install-deps.sh build|test|run|bench|fuzz|windows ...
 set -euo pipefail
 
 declare -A sets=(
@@ -9,6 +9,8 @@ declare -A sets=(
   [run]="trans-de-en"
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev"
   [fuzz]="clang libclang-rt-14-dev"
+  # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
+  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest"
 )
 
 wanted=()
@@ -27,5 +29,9 @@ sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# wine32 is an i386 package: the architecture is added once, before the package lists are read.
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

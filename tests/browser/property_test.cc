@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "headless/replay_commands.h"
 #include "dictionary/search.h"
 #include "form_fixture.h"
+#include "headless/replay_commands.h"
+#include "replay_run.h"
+#include "support/temp_dir.h"
 
 namespace zelvora {
 namespace {
@@ -255,6 +257,19 @@ void PrintTo(const Config& c, std::ostream* os) {
   *os << c.english_german << " and " << c.german_english << " entries, " << c.steps << " steps";
 }
 
+// With ZELVORA_REPLAY_RECORD_DIR set, the seed's script and what zelvora-replay prints for it
+// are kept there, so that two builds of the driver can be compared byte for byte.
+void RecordThroughTheDriver(const Config& config, unsigned seed, const std::string& script) {
+  if (std::getenv("ZELVORA_REPLAY_RECORD_DIR") == nullptr) return;
+  const std::string name = "property-eg" + std::to_string(config.english_german) + "-ge" +
+                           std::to_string(config.german_english) + "-seed" + std::to_string(seed);
+  testing::TempDir dir;
+  const testing::Scenario sc = testing::SetUpScenario(script, dir);
+  ASSERT_EQ(testing::RunReplayDriver(sc, dir), 0) << testing::ReadBytes(dir.File("err.txt"));
+  testing::RecordReplayOutput(name + ".replay", script);
+  testing::RecordReplayOutput(name + ".jsonl", testing::ReadBytes(dir.File("out.jsonl")));
+}
+
 class BrowsingProperty : public ::testing::TestWithParam<Config> {};
 
 TEST_P(BrowsingProperty, InvariantsHoldAfterEveryAction) {
@@ -287,6 +302,7 @@ TEST_P(BrowsingProperty, InvariantsHoldAfterEveryAction) {
                     << script;
     }
     EXPECT_EQ(actions, config.steps);
+    RecordThroughTheDriver(config, seed, script);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "dictionary/format.h"
 #include "dictionary/text_encoding.h"
 #include "json_value.h"
+#include "replay_run.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -35,97 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::JsonMismatch;
+using testing::Lines;
 using testing::ParseJson;
+using testing::RunReplayDriver;
+using testing::Scenario;
+using testing::SetUpScenario;
 using testing::TempDir;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Words(std::int64_t i) {
-  std::string s(4, 'a');
-  for (int pos = 3; pos >= 0; --pos, i /= 26) s[pos] = static_cast<char>('a' + i % 26);
-  return s;
-}
-
-void WriteDictionary(const std::string& path, const std::vector<DictionaryEntry>& entries) {
-  if (entries.size() >= static_cast<std::size_t>(kMinEntries)) {
-    DictionaryWriter::Write(path, entries);
-    return;
-  }
-  // Too few entries for the writer: the same bytes laid out by hand.
-  std::vector<std::string> stored;
-  for (const auto& e : entries) stored.push_back(EncodeEntry(e));
-  testing::WriteBytes(path, testing::RawDictionary(stored));
-}
-
-struct Scenario {
-  std::string script;  // what the driver runs
-  std::string settings_path = "zelvora.ini";
-  std::vector<std::string> settings_before;
-  bool has_settings = false;
-  std::vector<std::string> settings_after;
-  bool check_settings_after = false;
-  std::vector<std::string> absent_after;
-};
-
-Scenario SetUpScenario(const std::string& source, const TempDir& dir) {
-  Scenario sc;
-  for (const std::string& line : Lines(source)) {
-    if (line.empty() || line[0] != '@') {
-      sc.script += line + "\n";
-      continue;
-    }
-    std::istringstream words(line.substr(1));
-    std::string directive;
-    words >> directive;
-    std::string rest;
-    std::getline(words >> std::ws, rest);
-    if (directive == "dict" || directive == "words") {
-      std::istringstream args(rest);
-      std::string name;
-      args >> name;
-      if (name != "e_g" && name != "g_e") throw std::runtime_error("bad set-up line: " + line);
-      std::vector<DictionaryEntry> entries;
-      if (directive == "dict") {
-        std::int64_t count = 0;
-        args >> count;
-        for (std::int64_t i = 0; i < count; ++i) {
-          entries.push_back(
-              {name.substr(0, 1) + Words(i), {{name.substr(0, 1) + std::to_string(i)}}});
-        }
-      } else {
-        std::vector<std::string> headwords;
-        for (std::string w; args >> w;) headwords.push_back(Utf8ToCp1252(w));
-        entries = testing::EntriesFor(headwords);
-      }
-      WriteDictionary(dir.File(name + ".lib"), entries);
-    } else if (directive == "settings-path") {
-      sc.settings_path = rest;
-    } else if (directive == "settings") {
-      sc.settings_before.push_back(rest);
-      sc.has_settings = true;
-    } else if (directive == "file") {
-      testing::WriteBytes(dir.File(rest), "");
-    } else if (directive == "expect-settings") {
-      sc.settings_after.push_back(rest);
-      sc.check_settings_after = true;
-    } else if (directive == "expect-no-file") {
-      sc.absent_after.push_back(rest);
-    } else {
-      throw std::runtime_error("unknown set-up line: " + line);
-    }
-  }
-  if (sc.has_settings) {
-    std::string bytes;
-    for (const auto& l : sc.settings_before) bytes += l + "\n";
-    testing::WriteBytes(dir.File(sc.settings_path), bytes);
-  }
-  return sc;
-}
 
 std::string ScenarioDir() {
   return ZELVORA_SCENARIO_DIR;
@@ -147,12 +63,11 @@ TEST_P(ScenarioTest, OutputShowsTheExpectedFields) {
 
   TempDir dir;
   const Scenario sc = SetUpScenario(source, dir);
-  testing::WriteBytes(dir.File("script.replay"), sc.script);
-  const std::string command = "cd '" + dir.path() + "' && '" ZELVORA_REPLAY_PATH "' --settings '" +
-                              sc.settings_path + "' script.replay > out.jsonl 2> err.txt";
-  ASSERT_EQ(std::system(command.c_str()), 0) << testing::ReadBytes(dir.File("err.txt"));
+  ASSERT_EQ(RunReplayDriver(sc, dir), 0) << testing::ReadBytes(dir.File("err.txt"));
+  const std::string printed = testing::ReadBytes(dir.File("out.jsonl"));
+  testing::RecordReplayOutput(GetParam() + ".jsonl", printed);
 
-  const std::vector<std::string> output = Lines(testing::ReadBytes(dir.File("out.jsonl")));
+  const std::vector<std::string> output = Lines(printed);
   std::size_t step = 0;
   for (const std::string& line : expected_lines) {
     if (line.empty() || line[0] == '#') continue;

@@ -10,6 +10,7 @@
 #include "browser/settings/profile_file.h"
 #include "browser/settings/profile_integer.h"
 #include "browser/settings/settings.h"
+#include "platform/path.h"
 #include "support/temp_dir.h"
 
 namespace zelvora {
@@ -71,6 +72,7 @@ TEST(SettingsFileName, KeepsTheBaseAndEndsInIni) {
   }
 }
 
+#ifndef _WIN32
 class EnvironmentGuard {
  public:
   explicit EnvironmentGuard(const char* name) : name_(name) {
@@ -99,6 +101,26 @@ TEST(SettingsFolder, TakesAnAbsoluteXdgConfigHomeElseTheHomeConfigFolder) {
   EXPECT_EQ(SettingsFolder(), "/home/someone/.config");
   ::unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(SettingsFolder(), "/home/someone/.config");
+}
+#else
+TEST(SettingsFolder, IsTheUsersApplicationDataFolder) {
+  const std::string folder = SettingsFolder();
+  SCOPED_TRACE(folder);
+  ASSERT_GE(folder.size(), 3u);
+  EXPECT_EQ(folder.substr(1, 2), ":\\") << "an absolute path on a drive";
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(folder.find("windows"), std::string::npos) << "not the Windows folder";
+}
+#endif
+
+TEST(SettingsPath, IsTheProgramFilesNameWithIniInTheSettingsFolder) {
+  // The tests' own program: the system names it, the fallback is not used.
+  const std::string path = SettingsPath("fallback");
+  const std::string folder = SettingsFolder();
+  ASSERT_GT(path.size(), folder.size());
+  EXPECT_EQ(path.substr(0, folder.size()), folder);
+  EXPECT_EQ(path.substr(folder.size()),
+            std::string(1, platform::kPathSeparator) + "browser_tests.ini");
 }
 
 TEST(ProfileFile, ReadsValuesWithDefaultsForWhatIsMissing) {
@@ -165,6 +187,8 @@ TEST(ProfileFile, WritesReplaceOnlyTheirValue) {
   EXPECT_EQ(files, 1);
 }
 
+// Making a symbolic link needs a privilege on Windows, so this case is POSIX-only.
+#ifndef _WIN32
 TEST(ProfileFile, WritesThroughASymbolicLink) {
   TempDir dir;
   WriteBytes(dir.File("real.ini"), "[Zelvora]\nTop=1\n");
@@ -173,6 +197,7 @@ TEST(ProfileFile, WritesThroughASymbolicLink) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
   EXPECT_EQ(ReadBytes(dir.File("real.ini")), "[Zelvora]\nTop=-3\n");
 }
+#endif
 
 TEST(SettingsFile, WritesLeftTopDirectionIntoANewFile) {
   TempDir dir;

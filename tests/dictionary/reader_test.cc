@@ -2,13 +2,15 @@
 // the I/O errors of the file layer.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #include <filesystem>
 
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
+#include "platform/file.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -31,11 +33,25 @@ std::vector<std::string> Lines(DictionaryReader& reader, int direction, std::int
   return lines;
 }
 
+#ifndef _WIN32
 int OpenFileCount() {
   int n = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
   return n;
 }
+#endif
+
+#ifdef _WIN32
+// True when nobody holds `path` open: Windows has no descriptor list to count (and Wine's
+// handle count is a stub), but a file held open cannot be replaced there.
+bool NobodyHolds(const std::string& path) {
+  const std::string copy = path + ".copy";
+  testing::WriteBytes(copy, testing::ReadBytes(path));
+  const bool replaced = platform::ReplaceByRename(copy, path) == 0;
+  platform::RemoveFile(copy);
+  return replaced;
+}
+#endif
 
 class ReaderTest : public ::testing::Test {
  protected:
@@ -135,20 +151,28 @@ TEST_F(ReaderTest, SearchProbeReadsTheHeadwordOnly) {
 
 TEST_F(ReaderTest, FileLayerErrors) {
   WriteBoth(12, 12);
-  ::mkdir(dir_.File("folder.lib").c_str(), 0755);
+  std::filesystem::create_directory(dir_.File("folder.lib"));
   testing::WriteBytes(dir_.File("short.lib"), "\x0D\x00\x00");
   struct Case {
     std::string file;
     int code;
     const char* message;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {dir_.File("absent.lib"), 2, "File not found"},
       {dir_.File("no-such-folder/e_g.lib"), 3, "Invalid filename"},
       {dir_.File("e_g.lib/inside"), 3, "Invalid filename"},
       {dir_.File("folder.lib"), 5, "File access denied"},
       {dir_.File("short.lib"), 100, "Read beyond end of file"},
   };
+#ifdef _WIN32
+  // Windows forms of the same faults: a file that a writer holds (the reader's deny-write
+  // share mode gives a sharing violation) and a name the system refuses keep their own codes.
+  platform::File writer;
+  ASSERT_EQ(writer.CreateForWriting(dir_.File("held.lib"), platform::NewFileAccess::kUsual), 0);
+  cases.push_back({dir_.File("held.lib"), 32, "I/O error 32"});
+  cases.push_back({dir_.File("bad?name.lib"), 123, "I/O error 123"});
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     DictionaryReader reader;
@@ -162,6 +186,7 @@ TEST_F(ReaderTest, FileLayerErrors) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(ReaderTest, UnreadableFileIsAccessDenied) {
   WriteBoth(12, 12);
   ::chmod(dir_.path().c_str(), 0755);
@@ -179,6 +204,7 @@ TEST_F(ReaderTest, UnreadableFileIsAccessDenied) {
       },
       ::testing::ExitedWithCode(5), "");
 }
+#endif
 
 TEST_F(ReaderTest, FailedRequestsLeaveNoFileOpen) {
   WriteBoth(12, 12);
@@ -186,7 +212,13 @@ TEST_F(ReaderTest, FailedRequestsLeaveNoFileOpen) {
   std::string bytes = testing::ReadBytes(dir_.File("e_g.lib"));
   bytes.replace(4, 4, testing::Le32(1 << 30));
   testing::WriteBytes(dir_.File("e_g.lib"), bytes);
+#ifdef _WIN32
+  reader_.OpenDictionary(kEnglishGerman);
+  ASSERT_FALSE(NobodyHolds(dir_.File("e_g.lib"))) << "the check sees an open file";
+  reader_.AbandonDictionary();
+#else
   const int before = OpenFileCount();
+#endif
   for (int i = 0; i < 500; ++i) {
     EXPECT_THROW(Lines(reader_, kEnglishGerman, 0), EInOutError);
     EXPECT_THROW(Window(reader_, kEnglishGerman, 0), EInOutError);
@@ -194,7 +226,11 @@ TEST_F(ReaderTest, FailedRequestsLeaveNoFileOpen) {
     EXPECT_THROW(reader_.ReadHeadword(0), EInOutError);
     reader_.AbandonDictionary();
   }
+#ifdef _WIN32
+  EXPECT_TRUE(NobodyHolds(dir_.File("e_g.lib")));
+#else
   EXPECT_EQ(OpenFileCount(), before);
+#endif
 }
 
 TEST_F(ReaderTest, ListFillFailingPartWayKeepsTheRowsBefore) {

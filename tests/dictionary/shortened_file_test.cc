@@ -4,7 +4,7 @@
 // byte by byte gives, or fails where that does.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <filesystem>
 
 #include <algorithm>
 #include <optional>
@@ -55,7 +55,7 @@ class ShortenedFileTest : public ::testing::Test {
   void WriteCut(std::size_t length) {
     const std::string path = dir_.File("e_g.lib");
     if (length > cut_length_) testing::WriteBytes(path, whole_);
-    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(length)), 0);
+    std::filesystem::resize_file(path, length);
     cut_length_ = length;
   }
 

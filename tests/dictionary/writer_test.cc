@@ -128,6 +128,16 @@ TEST(AtomicFileTest, WriteIntoAMissingFolderIsAnIoError) {
 }
 
 TEST(IoErrorTest, SystemErrorsMapToTheFileLayerCodes) {
+#ifdef _WIN32
+  // GetLastError() codes: 2 ... 5 are the file layer's own, the rest keep their number.
+  const std::vector<std::tuple<int, int, const char*>> cases = {
+      {2, 2, "File not found"},     {3, 3, "Invalid filename"}, {4, 4, "Too many open files"},
+      {5, 5, "File access denied"}, {112, 101, "Disk full"},  // ERROR_DISK_FULL
+      {39, 101, "Disk full"},                                 // ERROR_HANDLE_DISK_FULL
+      {32, 32, "I/O error 32"},                               // a sharing violation
+      {123, 123, "I/O error 123"},                            // an invalid name
+  };
+#else
   const std::vector<std::tuple<int, int, const char*>> cases = {
       {ENOENT, 2, "File not found"},
       {ENOTDIR, 3, "Invalid filename"},
@@ -142,6 +152,7 @@ TEST(IoErrorTest, SystemErrorsMapToTheFileLayerCodes) {
       {EIO, EIO, "I/O error 5"},
       {EBUSY, EBUSY, "I/O error 16"},
   };
+#endif
   for (const auto& [err, code, message] : cases) {
     SCOPED_TRACE(err);
     EInOutError e = IoErrorFromOsError(err);

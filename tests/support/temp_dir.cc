@@ -1,22 +1,29 @@
 #include "support/temp_dir.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 namespace zelvora::testing {
 
+// A new folder of a random name, private to the user as mkdtemp makes it. The standard
+// library's calls keep the support code the same on every system.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zelvora-test-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = name.data();
+  namespace fs = std::filesystem;
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const fs::path base = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = base / ("zelvora-test-" + std::to_string(random() % 1000000000));
+    std::error_code ec;
+    if (!fs::create_directory(candidate, ec)) continue;  // taken, or an error: try another
+    fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace, ec);
+    path_ = candidate.generic_string();
+    return;
+  }
+  throw std::runtime_error("cannot make a temporary folder in " + base.string());
 }
 
 TempDir::~TempDir() {
@@ -29,15 +36,16 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-CurrentFolder::CurrentFolder(const std::string& folder) {
-  char buffer[4096];
-  if (::getcwd(buffer, sizeof buffer) == nullptr) throw std::runtime_error("getcwd failed");
-  previous_ = buffer;
-  if (::chdir(folder.c_str()) != 0) throw std::runtime_error("cannot enter " + folder);
+CurrentFolder::CurrentFolder(const std::string& folder)
+    : previous_(std::filesystem::current_path().string()) {
+  std::error_code ec;
+  std::filesystem::current_path(folder, ec);
+  if (ec) throw std::runtime_error("cannot enter " + folder);
 }
 
 CurrentFolder::~CurrentFolder() {
-  (void)::chdir(previous_.c_str());
+  std::error_code ec;
+  std::filesystem::current_path(previous_, ec);
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {

@@ -41,7 +41,8 @@ int CheckWritable(const std::string& path) {
   return 0;
 }
 
-// Links on Windows (junctions, symbolic links) are followed by the system itself.
+// Not resolved: making a symbolic link needs a privilege on Windows, so a settings file is not
+// expected to be one. A link there would be replaced by the new file, not written through.
 std::string ResolveLink(const std::string& path) {
   return path;
 }
