@@ -3,6 +3,7 @@
 #include "dictionary/io_error.h"
 #include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/os_error.h"
 
 namespace zelvora {
 
@@ -43,23 +44,30 @@ constexpr std::array<std::string_view, kDownloadPageLineCount> kLines = {
     "</html>",
 };
 
+// The page's error rule: the file layer's codes, except that a full disk has no message of its
+// own here and gives "I/O error N" with the system's code.
+[[noreturn]] void ThrowPageError(int err, const std::string& path) {
+  if (platform::IsDiskFull(err)) throw IoErrorWithSystemCode(err);
+  throw IoErrorFromOsError(err, path.c_str());
+}
+
 // The page's file; the platform's file closes it when an error leaves the write early.
 class PageFile {
  public:
   explicit PageFile(const std::string& path) : path_(path) {
     if (const int err = file_.CreateForWriting(path, platform::NewFileAccess::kOwnerOnly)) {
-      throw IoErrorFromOsError(err, path.c_str());
+      ThrowPageError(err, path_);
     }
   }
 
   void WriteLine(std::string_view line) {
     std::string bytes(line);
     bytes += "\r\n";  // one write per line, so that a failure keeps whole lines before it
-    if (const int err = file_.WriteAll(bytes)) throw IoErrorFromOsError(err, path_.c_str());
+    if (const int err = file_.WriteAll(bytes)) ThrowPageError(err, path_);
   }
 
   void Close() {
-    if (const int err = file_.Close()) throw IoErrorFromOsError(err, path_.c_str());
+    if (const int err = file_.Close()) ThrowPageError(err, path_);
   }
 
  private:

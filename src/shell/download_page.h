@@ -29,8 +29,9 @@ std::string DownloadPagePath();
 
 // Writes the page to `path`: created or truncated without following a symbolic link, each
 // line followed by CR LF, the I/O status tested after the creation, after every line and after
-// closing. A failure raises EInOutError with the file layer's message; no later line is
-// written and a partly written page stays on the disk.
+// closing. A failure raises EInOutError with the file layer's message, except that a full disk
+// gives "I/O error N" with the system's code; no later line is written and a partly written
+// page stays on the disk.
 void WriteDownloadPage(const std::string& path);
 
 }  // namespace zelvora

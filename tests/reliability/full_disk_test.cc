@@ -14,6 +14,7 @@
 #include "browser/settings/settings.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/io_error.h"
+#include "shell/download_page.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -46,6 +47,15 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
+void FillToTheLastByte(const SmallDisk& disk) {
+  std::string block(4096, 'x');
+  FILE* filler = std::fopen(disk.File("filler").c_str(), "wb");
+  ASSERT_NE(filler, nullptr);
+  while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+  }
+  std::fclose(filler);
+}
+
 TEST(FullDiskTest, DictionaryWriteOnAFullDiskKeepsTheOldFileAndSaysDiskFull) {
   SmallDisk disk(256 * 1024);
   if (!disk.mounted()) GTEST_SKIP() << "no permission to mount a tmpfs here";
@@ -69,15 +79,7 @@ TEST(FullDiskTest, SettingsWriteOnAFullDiskKeepsTheOldFileAndNamesIt) {
   const std::string path = disk.File("zelvora.ini");
   const std::string old_text = "[Zelvora]\nLeft=1\nTop=2\nDirection=German-English\n; note\n";
   testing::WriteBytes(path, old_text);
-  // Fill the disk to the last byte.
-  {
-    std::string block(4096, 'x');
-    FILE* filler = std::fopen(disk.File("filler").c_str(), "wb");
-    ASSERT_NE(filler, nullptr);
-    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
-    }
-    std::fclose(filler);
-  }
+  FillToTheLastByte(disk);
   try {
     SettingsFile(path).WriteSettings(500, 600, kEnglishGerman);
     ADD_FAILURE() << "the write on a full disk went through";
@@ -133,6 +135,36 @@ TEST(FullDiskTest, DictionaryWriteOverTheFileSizeLimitKeepsTheOldFileAndReportsT
   EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
   EXPECT_EQ(testing::ReadBytes(target), old_bytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+// The download page's messages keep no code of their own for a full disk: a write the disk
+// refuses gives "I/O error N" with the system's code, whether the file system is full or the
+// file reached the size limit. (The reader's and the settings' mapping keep "Disk full".)
+TEST(FullDiskTest, DownloadPageWriteTheDiskRefusesGivesTheSystemsCode) {
+  struct Case {
+    const char* refusal;
+    int code;
+  };
+  for (const Case c : {Case{"full file system", ENOSPC}, Case{"file size limit", EFBIG}}) {
+    SCOPED_TRACE(c.refusal);
+    const std::string expected = "I/O error " + std::to_string(c.code);
+    if (c.code == EFBIG) {
+      testing::TempDir dir;
+      const std::string page = dir.File("homepage.htm");
+      EXPECT_EQ(MessageUnderFileSizeLimit(100, [&] { WriteDownloadPage(page); }), expected);
+      continue;
+    }
+    SmallDisk disk(16 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no permission to mount a tmpfs here";
+    FillToTheLastByte(disk);
+    try {
+      WriteDownloadPage(disk.File("homepage.htm"));
+      ADD_FAILURE() << "the page was written on a full disk";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.code(), c.code);
+      EXPECT_EQ(e.what(), expected);
+    }
+  }
 }
 
 }  // namespace
