@@ -2,8 +2,15 @@
 // name and folder, and the order and refusal of the three writes.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -232,6 +239,97 @@ TEST(SettingsFile, ARefusedWriteNamesTheBareFile) {
   // The reading side reports nothing and gives the defaults.
   EXPECT_EQ(settings.ReadSettings().left, 32);
 }
+
+#ifndef _WIN32
+// The POSIX permission rules: root passes every check, so the write runs in a child as the
+// unprivileged user "nobody". Returns the child's exit status.
+int ExitStatusAsNobody(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+// A folder that allows no new file keeps the settings writable when the file itself is: it is
+// then written in place. Where the folder allows it the file is still replaced whole, which a
+// hard link to the old file shows (it keeps the old bytes).
+TEST(SettingsFile, WritesInPlaceWhereTheFolderAllowsNoNewFile) {
+  struct Case {
+    const char* what;
+    mode_t folder_mode;
+    std::optional<mode_t> file_mode;  // none: there is no file yet
+    bool written;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"open folder, writable file", 0777, 0666, true, true},
+      {"closed folder, writable file", 0555, 0666, true, false},
+      {"closed folder, writable file of mode 0646", 0555, 0646, true, false},
+      {"closed folder, read-only file", 0555, 0444, false, false},
+      {"open folder, read-only file", 0777, 0444, false, false},
+      {"closed folder, no file", 0555, std::nullopt, false, false},
+  };
+  const std::string old_text = "[Zelvora]\nLeft=1\nTop=2\n; kept\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string folder = dir.File("settings");
+    const std::string path = folder + "/zelvora.ini";
+    std::filesystem::create_directory(folder);
+    if (c.file_mode) {
+      WriteBytes(path, old_text);
+      std::filesystem::create_hard_link(path, dir.File("old-link.ini"));
+      ::chmod(path.c_str(), *c.file_mode);
+    }
+    ::chmod(folder.c_str(), c.folder_mode);
+    const int status = ExitStatusAsNobody([&] {
+      try {
+        SettingsFile(path).WriteSettings(500, 600, 1);
+        return 0;
+      } catch (const EIniFileError& e) {
+        return std::string(e.what()) == "Unable to write to zelvora.ini" ? 1 : 2;
+      }
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(status, c.written ? 0 : 1);
+    if (c.written) {
+      EXPECT_EQ(ReadBytes(path),
+                "[Zelvora]\nLeft=500\nTop=600\n; kept\nDirection=German-English\n");
+      EXPECT_EQ(ReadBytes(dir.File("old-link.ini")) == old_text, c.replaced);
+      EXPECT_EQ(ModeOf(path), *c.file_mode);
+    } else if (c.file_mode) {
+      EXPECT_EQ(ReadBytes(path), old_text);
+    }
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+    EXPECT_EQ(files, c.file_mode ? 1 : 0) << "no temporary file stays";
+  }
+}
+
+// A replaced file keeps its mode: a private settings file stays private.
+TEST(SettingsFile, AReplacedFileKeepsItsMode) {
+  for (const mode_t mode : {0600, 0640, 0644, 0604}) {
+    SCOPED_TRACE(mode);
+    TempDir dir;
+    const std::string path = dir.File("zelvora.ini");
+    WriteBytes(path, "[Zelvora]\nLeft=1\n");
+    ::chmod(path.c_str(), mode);
+    SettingsFile(path).WriteSettings(3, 4, 0);
+    EXPECT_EQ(ReadBytes(path), "[Zelvora]\nLeft=3\nTop=4\nDirection=English-German\n");
+    EXPECT_EQ(ModeOf(path), mode);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace zelvora

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/path.h"
 #include "recording_application.h"
 #include "shell/download_page.h"
 #include "support/scoped_env.h"
@@ -19,12 +20,20 @@ using testing::RecordingAboutBox;
 using testing::ScopedEnv;
 using testing::TempDir;
 
+// The variable that names the download page's folder: the per-user temporary folder on
+// Windows follows TMP.
+#ifdef _WIN32
+constexpr const char* kPageFolderVariable = "TMP";
+#else
+constexpr const char* kPageFolderVariable = "XDG_RUNTIME_DIR";
+#endif
+
 class AboutFormTest : public ::testing::Test {
  protected:
   AboutFormTest() { host_.form = &form_; }
 
   TempDir runtime_;
-  ScopedEnv runtime_env_{"XDG_RUNTIME_DIR", runtime_.path().c_str()};
+  ScopedEnv runtime_env_{kPageFolderVariable, runtime_.path().c_str()};
   std::array<std::int32_t, 2> counts_{0, 0};
   Journal journal_;
   RecordingAboutBox host_{journal_};
@@ -52,7 +61,7 @@ TEST_F(AboutFormTest, EveryActivationWritesTheCountsAsTheyAreThen) {
 }
 
 TEST_F(AboutFormTest, DownloadWritesThePageAndOpensItByNameInItsFolderEveryTime) {
-  const std::string folder = runtime_.path() + "/";
+  const std::string folder = platform::JoinPath(runtime_.path(), "");
   std::string expected;
   for (std::string_view line : DownloadPageLines()) expected += std::string(line) + "\r\n";
   EXPECT_TRUE(form_.RunEvent([&] { form_.Button1Click(); }));
@@ -66,7 +75,7 @@ TEST_F(AboutFormTest, DownloadWritesThePageAndOpensItByNameInItsFolderEveryTime)
 }
 
 TEST_F(AboutFormTest, AFailedWriteIsShownAndThePageIsNotOpened) {
-  const ScopedEnv gone("XDG_RUNTIME_DIR", (runtime_.path() + "/gone").c_str());
+  const ScopedEnv gone(kPageFolderVariable, (runtime_.path() + "/gone").c_str());
   EXPECT_FALSE(form_.RunEvent([&] { form_.Button1Click(); }));
   EXPECT_EQ(journal_, Journal{"error Invalid filename."});
   EXPECT_TRUE(host_.opened.empty());

@@ -20,7 +20,7 @@ TempDir::TempDir() {
     std::error_code ec;
     if (!fs::create_directory(candidate, ec)) continue;  // taken, or an error: try another
     fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace, ec);
-    path_ = candidate.generic_string();
+    path_ = candidate.string();  // the system's own separators, as its calls give them back
     return;
   }
   throw std::runtime_error("cannot make a temporary folder in " + base.string());

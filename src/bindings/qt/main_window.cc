@@ -102,8 +102,11 @@ void TForm1::BuildMenu() {
     menu->setObjectName(QString::fromStdString(item->name()));
     for (MenuItem* command : item->items()) AddCommand(menu, *command);
   }
-  File1 = bar->findChild<QMenu*>(QStringLiteral("File1"));
-  Direction = bar->findChild<QMenu*>(QStringLiteral("Direction"));
+  const auto menu_of = [bar](const MenuItem& item) {
+    return bar->findChild<QMenu*>(QString::fromStdString(item.name()));
+  };
+  File1 = menu_of(form_.File1);
+  Direction = menu_of(form_.Direction);
   Exit = ActionOf(form_.Exit);
   EnglishGerman = ActionOf(form_.EnglishGerman);
   GermanEnglish = ActionOf(form_.GermanEnglish);

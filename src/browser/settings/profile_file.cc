@@ -160,6 +160,30 @@ std::string WithValue(const std::vector<Line>& lines, const Location& at, std::s
   return out;
 }
 
+// Writes `bytes` to `target`. The file is replaced whole where its folder allows a new file
+// beside it, so that a crash leaves the old file or the new one. Where the folder allows no new
+// file but the file itself is writable (`exists`), it is written in place instead: truncated,
+// written and flushed, so that the settings stay writable. A crash during that write can leave
+// the file empty or cut short; the next start then reads the defaults (docs/reliability.md).
+void ReplaceOrRewrite(const std::string& target, std::string_view bytes, bool exists) {
+  std::optional<AtomicFile> replacement;
+  try {
+    replacement.emplace(target);
+  } catch (const EInOutError& e) {
+    if (!exists || e.code() != kAccessDenied) throw;
+  }
+  if (replacement) {
+    replacement->Write(bytes);
+    replacement->Commit();
+    return;
+  }
+  platform::File file;
+  if (const int err = file.OpenForRewriting(target)) throw IoErrorFromOsError(err, target.c_str());
+  if (const int err = file.WriteAll(bytes)) throw IoErrorFromOsError(err);
+  if (const int err = file.Flush()) throw IoErrorFromOsError(err);
+  if (const int err = file.Close()) throw IoErrorFromOsError(err);
+}
+
 }  // namespace
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
@@ -193,9 +217,11 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
         err != 0 && platform::FileLayerCode(err, target.c_str()) != kFileNotFound) {
       throw EInOutError(kAccessDenied);
     }
-    const std::string old = ReadWholeFile(target).value_or(std::string());
-    const std::vector<Line> lines = SplitLines(old);
-    WriteFileAtomically(target, WithValue(lines, Find(lines, section, key), section, key, value));
+    const std::optional<std::string> old = ReadWholeFile(target);
+    const std::string old_bytes = old.value_or(std::string());  // the lines point into it
+    const std::vector<Line> lines = SplitLines(old_bytes);
+    ReplaceOrRewrite(target, WithValue(lines, Find(lines, section, key), section, key, value),
+                     old.has_value());
   } catch (const EInOutError&) {
     throw EIniFileError("Unable to write to " + name_);
   }

@@ -1,7 +1,8 @@
 // A settings file in the INI form, read and written one value at a time. A write changes only
 // the value of its own key and keeps every other byte of the file; it replaces the file
 // atomically, so that a crash or a full disk leaves the old file or the new one, never a
-// truncated one. (Qt's QSettings reorders keys and drops comments, so it does not fit.)
+// truncated one. A writable file in a folder that allows no new file is written in place
+// instead. (Qt's QSettings reorders keys and drops comments, so it does not fit.)
 #pragma once
 
 #include <cstdint>
