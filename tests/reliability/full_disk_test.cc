@@ -137,35 +137,6 @@ TEST(FullDiskTest, DictionaryWriteOverTheFileSizeLimitKeepsTheOldFileAndReportsT
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
-<<<<<<< HEAD
-// The download page's messages keep no code of their own for a full disk: a write the disk
-// refuses gives "I/O error N" with the system's code, whether the file system is full or the
-// file reached the size limit. (The reader's and the settings' mapping keep "Disk full".)
-TEST(FullDiskTest, DownloadPageWriteTheDiskRefusesGivesTheSystemsCode) {
-  struct Case {
-    const char* refusal;
-    int code;
-  };
-  for (const Case c : {Case{"full file system", ENOSPC}, Case{"file size limit", EFBIG}}) {
-    SCOPED_TRACE(c.refusal);
-    const std::string expected = "I/O error " + std::to_string(c.code);
-    if (c.code == EFBIG) {
-      testing::TempDir dir;
-      const std::string page = dir.File("homepage.htm");
-      EXPECT_EQ(MessageUnderFileSizeLimit(100, [&] { WriteDownloadPage(page); }), expected);
-      continue;
-    }
-    SmallDisk disk(16 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no permission to mount a tmpfs here";
-    FillToTheLastByte(disk);
-    try {
-      WriteDownloadPage(disk.File("homepage.htm"));
-      ADD_FAILURE() << "the page was written on a full disk";
-    } catch (const EInOutError& e) {
-      EXPECT_EQ(e.code(), c.code);
-      EXPECT_EQ(e.what(), expected);
-    }
-=======
 // The download page's messages keep no code of their own for a full disk: it gives "I/O error
 // N" with the system's code. (The reader's and the settings' mapping keep "Disk full"; the
 // file size limit's EFBIG is covered by the shell's tests.)
@@ -179,7 +150,6 @@ TEST(FullDiskTest, DownloadPageWriteOnAFullDiskGivesTheSystemsCode) {
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.code(), ENOSPC);
     EXPECT_STREQ(e.what(), ("I/O error " + std::to_string(ENOSPC)).c_str());
->>>>>>> platform
   }
 }
 

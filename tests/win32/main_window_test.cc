@@ -55,6 +55,13 @@ TEST_F(MainWindowTest, EachControlShowsWhatTheLogicHolds) {
   EXPECT_EQ(TabIndex(), 0);
   EXPECT_TRUE(Checked(w().form().EnglishGerman));
   EXPECT_FALSE(Checked(w().form().GermanEnglish));
+  // Tab walks ListBox1, ListBox2, Edit1, ScrollBar1 and round again; the tab strip is not in
+  // the order.
+  const HWND order[] = {w().ListBox1->hwnd(), w().ListBox2->hwnd(), w().Edit1->hwnd(),
+                        w().ScrollBar1->hwnd(), w().ListBox1->hwnd()};
+  for (int i = 0; i + 1 < 5; ++i) {
+    EXPECT_EQ(GetNextDlgTabItem(w().hwnd(), order[i], FALSE), order[i + 1]) << "after " << i;
+  }
 
   // A direction change puts every control of the other dictionary on display.
   SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
