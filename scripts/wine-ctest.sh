@@ -8,6 +8,7 @@ set -euo pipefail
 build=$(realpath "$1")
 shift
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"  # the server needs the folder; wineboot fills it on the first run
 
 # The window binding's tests open real windows on Wine's null graphics driver, without an X
 # display; the driver is chosen in the prefix before its services start. The window font

@@ -1,6 +1,8 @@
 #include "platform/folders.h"
 
+#ifndef NOMINMAX  // the C++ runtime may define it already
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <shlobj.h>
 #include <windows.h>
