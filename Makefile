@@ -4,6 +4,7 @@
 #            the core's tests and the Win32 window's tests as 32-bit Windows programs under Wine
 # make windows  cross-builds the core, zelvora.exe, zelvora-dict.exe and zelvora-replay.exe into
 #            build-win32, and the zip to ship
+# make deb   builds the Debian package build/zelvora_<version>_<arch>.deb
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WIN32_BUILD ?= build-win32
@@ -14,7 +15,9 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 FUZZ_BUILD ?= build-fuzz-clang
 FUZZ_SECONDS ?= 60
 
-.PHONY: install all build programs test test-release test-asan test-windows test-fuzz windows run data bench fuzz format clean
+DEB_BUILD  ?= build-deb
+
+.PHONY: install all build programs test test-release test-asan test-windows test-fuzz test-deb windows run data bench fuzz format clean deb
 
 # One configuration of $(BUILD) for every target, so that make run, make test and make bench
 # share one folder and each builds on what the others have compiled.
@@ -34,7 +37,9 @@ programs:
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target zelvora_programs
 
+# The package test installs and purges the package with apt, so it runs alone, after the others.
 test: test-release test-asan test-windows test-fuzz
+	$(MAKE) test-deb
 
 test-release:
 	scripts/install-deps.sh test
@@ -71,6 +76,13 @@ fuzz:
 	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
 
 test-fuzz: fuzz
+
+# Builds the package, checks it, installs it (as root under CI), starts the installed viewer and
+# purges it again.
+test-deb:
+	scripts/install-deps.sh deb deb-test
+	$(MAKE) deb
+	scripts/test-deb.sh $(BUILD)
 
 # The compiled dictionaries, rebuilt only when their source is newer than them: the Ding word
 # list when it is installed, else the small glossaries shipped in data/.
@@ -110,7 +122,22 @@ format:
 	git ls-files '*.cc' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WIN32_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WIN32_BUILD) $(DEB_BUILD)
+
+# The Debian package, by CPack from the install rules in a build folder of its own (the
+# desktop entry there starts the viewer in /var/lib/zelvora), with all of Debian's hardening flags.
+deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+deb:
+	scripts/install-deps.sh deb
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DZELVORA_DEB=ON -DZELVORA_BUILD_TESTS=OFF -DZELVORA_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/zelvora_*.deb $(BUILD)/zelvora_*.deb
+	cd $(DEB_BUILD) && cpack
+	mkdir -p $(BUILD)
+	cp $(DEB_BUILD)/zelvora_*.deb $(BUILD)/
 
 # Installs the viewer, zelvora-dict, the compiled dictionaries, the desktop entry, the icon
 # and the AppStream metadata under $(PREFIX) (DESTDIR=... stages them elsewhere).

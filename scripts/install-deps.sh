@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs and that are missing.
-# Usage: install-deps.sh build|test|run|bench|fuzz|windows ...
+# Usage: install-deps.sh build|test|run|bench|fuzz|windows|deb|deb-test ...
 set -euo pipefail
 
 declare -A sets=(
@@ -11,6 +11,8 @@ declare -A sets=(
   [fuzz]="clang libclang-rt-14-dev"
   # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
   [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en"
+  [deb]="dpkg-dev file"
+  [deb-test]="trans-de-en lintian man-db openbox xvfb xauth xdotool imagemagick"
 )
 
 wanted=()

@@ -1,6 +1,6 @@
 // Installs the build into a scratch root and checks what the desktop gets: the programs, the
-// desktop entry pointing at the data folder, the icon and the AppStream metadata, checked by
-// the desktop's own validators.
+// desktop entry pointing at the data folder, the icon, the AppStream metadata and the manual
+// pages, checked by the desktop's own validators.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,7 +39,8 @@ TEST_F(InstallTest, PutsTheProgramsAndTheDesktopFilesInPlace) {
   for (const char* file :
        {"bin/zelvora", "bin/zelvora-dict", "share/applications/org.example.Zelvora.desktop",
         "share/metainfo/org.example.Zelvora.metainfo.xml",
-        "share/icons/hicolor/32x32/apps/zelvora.png"}) {
+        "share/icons/hicolor/32x32/apps/zelvora.png", "share/man/man1/zelvora.1.gz",
+        "share/man/man1/zelvora-dict.1.gz"}) {
     SCOPED_TRACE(file);
     EXPECT_TRUE(fs::is_regular_file(Installed(file)));
   }

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The Debian package's test: its contents and Depends, lintian, the manual pages; then, as root
+# on a throwaway machine (CI, or ZELVORA_TEST_INSTALL=1), installs it with apt, checks the
+# dictionaries that its scripts compiled (at install, by the trigger, and that a failed compile
+# keeps the old files), starts the installed viewer from its desktop entry under Xvfb, removes
+# and purges it, and checks that nothing is left behind.
+# Usage: test-deb.sh [BUILD]   (the package is BUILD/zelvora_<version>_<arch>.deb)
+set -euo pipefail
+
+build=${1:-build}
+shopt -s nullglob
+debs=("$build"/zelvora_*_*.deb)
+shopt -u nullglob
+[[ ${#debs[@]} -eq 1 ]] || { echo "FAIL: expected one package in $build, found ${#debs[@]}" >&2; exit 1; }
+deb=$(realpath "${debs[0]}")
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+seconds_since() { echo "$(($(date +%s%N) - $1))" | awk '{printf "%.2f", $1 / 1e9}'; }
+
+work=$(mktemp -d)
+cleanup_steps=()
+cleanup() {
+  local i
+  for ((i = ${#cleanup_steps[@]} - 1; i >= 0; i--)); do eval "${cleanup_steps[i]}" || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== package $deb"
+
+# --- What the package holds: exactly these files, and no dictionaries.
+expected_files="./usr/bin/zelvora
+./usr/bin/zelvora-dict
+./usr/share/applications/org.example.Zelvora.desktop
+./usr/share/doc/zelvora/changelog.gz
+./usr/share/doc/zelvora/copyright
+./usr/share/icons/hicolor/32x32/apps/zelvora.png
+./usr/share/man/man1/zelvora-dict.1.gz
+./usr/share/man/man1/zelvora.1.gz
+./usr/share/metainfo/org.example.Zelvora.metainfo.xml"
+actual_files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+[[ "$actual_files" == "$expected_files" ]] ||
+  fail "package files differ from the expected list:
+$(diff <(echo "$expected_files") <(echo "$actual_files") || true)"
+
+dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -e "$deb" "$work/control"
+entry="$work/root/usr/share/applications/org.example.Zelvora.desktop"
+for line in "Exec=zelvora" "Path=/var/lib/zelvora" "Icon=zelvora"; do
+  grep -qx "$line" "$entry" || fail "desktop entry lacks '$line'"
+done
+grep -qx "interest-noawait /usr/share/trans/de-en" "$work/control/triggers" ||
+  fail "no trigger on /usr/share/trans/de-en"
+grep -q "GPL-2+" "$work/root/usr/share/doc/zelvora/copyright" ||
+  fail "copyright does not name the Ding word list's licence"
+
+package_of() {
+  { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")" 2>/dev/null || true; } | head -1 | cut -d: -f1
+}
+# --- Depends: trans-de-en, and for every library the programs link, the package that holds it
+# (as dpkg-shlibdeps computed it, with a version).
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+[[ ", $depends," == *", trans-de-en,"* ]] || fail "Depends lacks trans-de-en"
+for program in zelvora zelvora-dict; do
+  for library in $(objdump -p "$work/root/usr/bin/$program" | awk '$1 == "NEEDED" {print $2}'); do
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found++ {print $NF}')
+    owner=$(package_of "$path")
+    [[ "$depends" =~ (^|, )"$owner"\ \(\>=\ [^\)]+\) ]] ||
+      fail "$program links $library of $owner, which Depends lacks with a version"
+  done
+done
+
+# --- lintian: no errors. The output is shown in full.
+lintian_output=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+echo "lintian:"
+echo "${lintian_output:-  (no tags)}"
+if grep -q '^E:' <<<"$lintian_output"; then fail "lintian reports errors"; fi
+
+# --- The manual pages render, without warnings, with their name and sections.
+for page in zelvora zelvora-dict; do
+  file="$work/root/usr/share/man/man1/$page.1.gz"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>"$work/man-warnings") ||
+    fail "man -l $page.1.gz failed"
+  if [[ -s "$work/man-warnings" ]]; then fail "man $page warns: $(cat "$work/man-warnings")"; fi
+  for heading in NAME SYNOPSIS DESCRIPTION "SEE ALSO"; do
+    grep -qx "$heading" <<<"$text" || fail "man $page has no $heading"
+  done
+  grep -q "^ *$page - " <<<"$text" || fail "man $page does not name $page"
+done
+
+# --- zelvora-dict's manual page names every command of its usage text.
+usage=$("$work/root/usr/bin/zelvora-dict" 2>&1 >/dev/null || true)
+text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$work/root/usr/share/man/man1/zelvora-dict.1.gz")
+commands=$(grep -o '^ *\(usage: \)\?zelvora-dict [a-z-]*' <<<"$usage" | awk '{print $NF}' | sort -u)
+[[ -n "$commands" ]] || fail "no commands in zelvora-dict's usage: $usage"
+for command in $commands; do
+  grep -q "^ *zelvora-dict $command\b" <<<"$text" || fail "man zelvora-dict lacks '$command'"
+done
+
+# --- Installing is for a machine that can be changed: root, under CI or when asked for.
+if [[ $(id -u) -ne 0 ]]; then
+  echo "SKIP install: not root (the install, trigger, viewer and purge checks need root)"
+elif [[ -z "${CI:-}" && "${ZELVORA_TEST_INSTALL:-}" != 1 ]]; then
+  echo "SKIP install: not under CI; set ZELVORA_TEST_INSTALL=1 to install on this machine"
+elif dpkg-query -W -f='${Status}' zelvora 2>/dev/null | grep -q 'installed'; then
+  echo "SKIP install: zelvora is installed on this machine already; the test leaves it alone"
+else
+  lib=/var/lib/zelvora
+  cleanup_steps+=("dpkg --purge zelvora >/dev/null 2>&1")
+  start=$(date +%s%N)
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "apt-get install failed"; exit 1; }
+  echo "install: $(seconds_since "$start") s (apt-get install, compile included)"
+
+  check_dictionaries() {
+    local name
+    for name in e_g.lib g_e.lib; do
+      if [[ ! -f "$lib/$name" ]]; then
+        fail "$1: $lib/$name is missing"
+      elif ! result=$(zelvora-dict check "$lib/$name" 2>&1); then
+        fail "$1: zelvora-dict check $name: $result"
+      else
+        echo "$1: $name $result"
+      fi
+    done
+  }
+  check_dictionaries "install"
+  [[ -z "$(find "$lib" -name '*.tmp-*')" ]] || fail "half-written files left in $lib"
+
+  # The trigger, as an upgrade of trans-de-en fires it: both files are compiled anew (new
+  # files renamed into place) and pass the check.
+  inodes_before=$(stat -c %i "$lib/e_g.lib" "$lib/g_e.lib")
+  dpkg-trigger --no-await /usr/share/trans/de-en
+  start=$(date +%s%N)
+  dpkg --triggers-only --pending >"$work/trigger.log" 2>&1 ||
+    { cat "$work/trigger.log"; fail "processing the trigger failed"; }
+  echo "trigger: $(seconds_since "$start") s (both dictionaries compiled)"
+  inodes_after=$(stat -c %i "$lib/e_g.lib" "$lib/g_e.lib")
+  [[ "$inodes_before" != "$inodes_after" ]] || fail "the trigger did not replace the dictionaries"
+  check_dictionaries "trigger"
+
+  # A compile that fails (the word list is gone) fails neither the trigger nor the package:
+  # the old files stay, and the reason is on standard error.
+  set_aside=/usr/share/trans/de-en.zelvora-test
+  mv /usr/share/trans/de-en "$set_aside"
+  cleanup_steps+=("[[ -e $set_aside ]] && mv $set_aside /usr/share/trans/de-en")
+  dpkg-trigger --no-await /usr/share/trans/de-en
+  dpkg --triggers-only --pending >"$work/failed.log" 2>&1 ||
+    fail "a failed compile failed the trigger: $(cat "$work/failed.log")"
+  mv "$set_aside" /usr/share/trans/de-en
+  grep -q "File not found" "$work/failed.log" || fail "no reason given: $(cat "$work/failed.log")"
+  [[ "$(stat -c %i "$lib/e_g.lib" "$lib/g_e.lib")" == "$inodes_after" ]] ||
+    fail "a failed compile changed the dictionaries"
+  [[ "$(dpkg-query -W -f='${Status}' zelvora)" == "install ok installed" ]] ||
+    fail "after a failed compile the package is $(dpkg-query -W -f='${Status}' zelvora)"
+
+  # The installed viewer, started as the menu starts it: the desktop entry's command in its
+  # folder, under Xvfb with a window manager. Its main window appears, and no error box.
+  entry=/usr/share/applications/org.example.Zelvora.desktop
+  exec_line=$(sed -n 's/^Exec=//p' "$entry")
+  path_line=$(sed -n 's/^Path=//p' "$entry")
+  # ZELVORA_TEST_DISPLAY (":94") names the display on a shared machine; else Xvfb picks a free one.
+  exec 3>"$work/display"
+  if [[ -n "${ZELVORA_TEST_DISPLAY:-}" ]]; then
+    Xvfb "$ZELVORA_TEST_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    echo "${ZELVORA_TEST_DISPLAY#:}" >&3
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  fi
+  xvfb=$!
+  cleanup_steps+=("kill $xvfb 2>/dev/null")
+  exec 3>&-
+  for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")"
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 0.5
+  kill -0 "$xvfb" 2>/dev/null || { fail "Xvfb did not start on $DISPLAY (is it taken?)"; exit 1; }
+  openbox >/dev/null 2>&1 &
+  cleanup_steps+=("kill $! 2>/dev/null")
+  # A window mapped before the window manager runs may stay unmapped: wait until it answers.
+  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.1; done
+  mkdir -p "$work/home"
+  (cd "$path_line" && HOME="$work/home" XDG_CONFIG_HOME="$work/home" exec $exec_line) \
+    >"$work/viewer.log" 2>&1 &
+  viewer=$!
+  cleanup_steps+=("kill $viewer 2>/dev/null")
+  if window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora$' | head -1); then
+    echo "viewer: window $window from '$exec_line' in $path_line"
+    sleep 1
+    if xdotool search --onlyvisible --name '^(Zelvora 95|Application Error)$' >/dev/null; then
+      fail "the viewer shows an error box"
+    fi
+    import -display "$DISPLAY" -window root "$build/deb-viewer.png" 2>/dev/null || true
+    kill "$viewer"
+    wait "$viewer" || fail "the viewer did not end cleanly: $(cat "$work/viewer.log")"
+  else
+    fail "the installed viewer shows no window: $(cat "$work/viewer.log")"
+  fi
+
+  # Removing removes the compiled dictionaries; purging their folder; nothing else is left.
+  files=$(dpkg -L zelvora | while read -r f; do [[ -f "$f" ]] && echo "$f"; done)
+  dpkg --remove zelvora >"$work/remove.log" 2>&1 || fail "dpkg --remove: $(cat "$work/remove.log")"
+  if [[ -e "$lib/e_g.lib" || -e "$lib/g_e.lib" ]]; then fail "remove left the dictionaries"; fi
+  dpkg --purge zelvora >"$work/purge.log" 2>&1 || fail "dpkg --purge: $(cat "$work/purge.log")"
+  if [[ -e "$lib" ]]; then fail "purge left $lib"; fi
+  for f in $files; do if [[ -e "$f" ]]; then fail "purge left $f"; fi; done
+  if dpkg-query -W zelvora >/dev/null 2>&1; then fail "dpkg still knows zelvora after the purge"; fi
+fi
+
+if [[ $failures -ne 0 ]]; then
+  echo "test-deb: $failures failure(s)" >&2
+  exit 1
+fi
+echo "test-deb: passed"
