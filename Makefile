@@ -1,9 +1,10 @@
 # make run   installs what is missing, builds the viewer and zelvora-dict, compiles the
 #            dictionaries and starts the viewer
 # make test  installs what is missing, builds and runs every test, also with ASan and UBSan, and
-#            the core's tests as 32-bit Windows programs under Wine
+#            the core's tests and the Win32 window's tests as 32-bit Windows programs under Wine
+# make windows  cross-builds the core, zelvora.exe, zelvora-dict.exe and zelvora-replay.exe into
+#            build-win32, and the zip to ship
 # make deb   builds the Debian package build/zelvora_<version>_<arch>.deb
-# make windows  cross-builds the core, zelvora-dict.exe and zelvora-replay.exe into build-win32
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WIN32_BUILD ?= build-win32
@@ -52,14 +53,18 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest $(CTEST_ARGS)
 
-# The toolkit-free libraries, zelvora-dict.exe, zelvora-replay.exe and the core's test suites,
-# cross-built for 32-bit Windows (static, so that they need only the system's own DLLs).
+# The toolkit-free libraries, zelvora.exe, zelvora-dict.exe, zelvora-replay.exe and the test
+# suites, cross-built for 32-bit Windows (static, so that they need only the system's own DLLs);
+# then build-win32/zelvora-win32.zip with the program, the tool, the compiled dictionaries (the
+# same bytes on both systems), README.txt and the dictionaries' licence note.
 windows:
 	scripts/install-deps.sh windows
 	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_TESTS=ON -DZELVORA_BUILD_BENCH=OFF \
 	  -DZELVORA_BUILD_GUI=OFF -DZELVORA_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WIN32_BUILD) -j $(JOBS)
+	$(MAKE) $(DATA)/g_e.lib
+	scripts/windows-zip.sh $(WIN32_BUILD) $(DATA)
 
 # The Windows suites under Wine, and the comparison of their outputs with the Linux build's.
 test-windows: test-release windows

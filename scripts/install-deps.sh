@@ -9,10 +9,10 @@ declare -A sets=(
   [run]="trans-de-en"
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"
   [fuzz]="clang libclang-rt-14-dev"
+  # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
+  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en"
   [deb]="dpkg-dev file"
   [deb-test]="trans-de-en lintian man-db openbox xvfb xauth xdotool imagemagick"
-  # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
-  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest"
 )
 
 wanted=()

@@ -9,6 +9,20 @@ build=$(realpath "$1")
 shift
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"  # the server needs the folder; wineboot fills it on the first run
+
+# The window binding's tests open real windows on Wine's null graphics driver, without an X
+# display; the driver is chosen in the prefix before its services start. The window font
+# measures as on Windows only with fonts-wine's files in the prefix's font folder, which
+# Debian's 32-bit Wine does not look in by itself.
+if [[ ! -f $WINEPREFIX/.zelvora-ready ]]; then
+  DISPLAY= wine wineboot -i </dev/null >/dev/null 2>&1
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w
+  touch "$WINEPREFIX/.zelvora-ready"
+fi
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wine wineboot -i </dev/null >/dev/null 2>&1

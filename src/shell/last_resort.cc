@@ -32,7 +32,7 @@ std::string ClassName(const std::exception& error) {
 
 std::string LastResortText(const std::exception& error, const std::string& module) {
   char address[32];
-  std::snprintf(address, sizeof address, "%016llX",
+  std::snprintf(address, sizeof address, "%0*llX", static_cast<int>(2 * sizeof(void*)),
                 static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&error)));
   std::string message = error.what();
   if (message.empty() || message.back() != '.') message += '.';

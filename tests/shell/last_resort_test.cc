@@ -35,7 +35,8 @@ TEST(LastResortTextTest, NamesTheClassTheModuleAndTheAddressAndEndsTheMessageWit
     ASSERT_NE(newline, std::string::npos) << text;
     EXPECT_TRUE(std::regex_match(text.substr(0, newline),
                                  std::regex("Exception runtime_error in module zelvora at "
-                                            "[0-9A-F]{16}\\.")))
+                                            "[0-9A-F]{" +
+                                            std::to_string(2 * sizeof(void*)) + "}\\.")))
         << text;
     EXPECT_EQ(text.substr(newline + 1), c.second_line);
   }

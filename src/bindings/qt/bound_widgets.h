@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTabBar>
 
-#include "bindings/qt/binding.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
+#include "bindings/common/binding.h"
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 

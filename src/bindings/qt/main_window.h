@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "bindings/qt/binding.h"
+#include "bindings/common/binding.h"
 #include "browser/form/main_form.h"
 #include "browser/form/window_host.h"
 

@@ -1,5 +1,5 @@
-// What the widget bindings of one main window share: the browsing logic they mirror, and a
-// flag that tells the widgets' own event code apart from the program's mirroring.
+// What the bindings of one main window share, on any toolkit: the browsing logic they mirror,
+// and a flag that tells the widgets' own event code apart from the program's mirroring.
 #pragma once
 
 #include <functional>

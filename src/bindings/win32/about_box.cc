@@ -1,0 +1,217 @@
+#include "bindings/win32/about_box.h"
+
+#include <stdexcept>
+
+#include "bindings/win32/error_box.h"
+#include "bindings/win32/resource_ids.h"
+#include "browser/form/main_form.h"
+#include "platform/path.h"
+#include "platform/win32/wide_text.h"
+#include "shell/about_texts.h"
+#include "shell/download_page.h"
+
+namespace zelvora {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TAboutBox";
+constexpr int kButton1Id = 200;
+// A dialog frame: fixed size, a close box, no minimise or maximise box.
+// The panel's inside is the dialog's own background, so the dialog does not clip its
+// children away when it paints.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+void RegisterWindowClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = kWindowClass;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered) throw std::runtime_error("Cannot register the About box's class");
+}
+
+}  // namespace
+
+// Puts a label's caption from the logic onto its static control.
+class LabelMirror : public Label::Observer {
+ public:
+  LabelMirror(Label& label, HWND window) : label_(label), window_(window) {
+    label.set_observer(this);
+  }
+  ~LabelMirror() override { label_.set_observer(nullptr); }
+  void CaptionChanged(const std::string& caption) override {
+    SetWindowTextW(window_, platform::WideFromText(caption).c_str());
+  }
+
+ private:
+  Label& label_;
+  HWND window_;
+};
+
+// A place on Panel1 in the dialog's client area.
+Bounds OnPanel(const Bounds& b) {
+  return {kPanel1Bounds.left + b.left, kPanel1Bounds.top + b.top, b.width, b.height};
+}
+
+TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
+    : form_(*this, std::move(word_count)),
+      owner_(owner),
+      dpi_(ScreenDpi()),
+      font_(kAboutFont, dpi_),
+      ok_font_(kOKButtonFont, dpi_) {
+  RegisterWindowClass();
+  RECT frame{0, 0, Scaled(kAboutClientWidth), Scaled(kAboutClientHeight)};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  AboutBox = CreateWindowExW(kExStyle, kWindowClass, platform::WideFromText(kAboutCaption).c_str(),
+                             kStyle, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                             owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (AboutBox == nullptr) throw std::runtime_error("Cannot create the About box");
+  SetWindowLongPtrW(AboutBox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(AboutBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+  try {
+    Build();
+  } catch (...) {
+    DestroyWindow(AboutBox);
+    throw;
+  }
+}
+
+TAboutBox::~TAboutBox() {
+  label_mirrors_.clear();
+  SetWindowLongPtrW(AboutBox, GWLP_USERDATA, 0);
+  DestroyWindow(AboutBox);
+  if (icon_ != nullptr) DestroyIcon(icon_);
+}
+
+HWND TAboutBox::Child(const wchar_t* window_class, std::string_view text, DWORD style, int id,
+                      const Bounds& b) {
+  HWND child = CreateWindowExW(
+      0, window_class, platform::WideFromText(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+      Scaled(b.left), Scaled(b.top), Scaled(b.width), Scaled(b.height), AboutBox,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (child == nullptr) throw std::runtime_error("Cannot create a control of the About box");
+  font_.ApplyTo(child);
+  return child;
+}
+
+void TAboutBox::Build() {
+  // In the declared tab order: Panel1, OKButton, Button1. The panel's frame is a lowered outer
+  // and a raised inner bevel: the etched frame.
+  Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, kPanel1Bounds);
+  OKButton =
+      Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, kOKButtonBounds);
+  ok_font_.ApplyTo(OKButton);
+  Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON, kButton1Id,
+                  kButton1Bounds);
+  // The main window's icon, stretched to the image's size.
+  ProgramIcon = Child(L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, -1, OnPanel(kProgramIconBounds));
+  icon_ = static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON, 32, 32, 0));
+  if (icon_ != nullptr) SendMessageW(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
+  const Bounds icon = OnPanel(kProgramIconBounds);
+  SetWindowPos(ProgramIcon, nullptr, Scaled(icon.left), Scaled(icon.top), Scaled(icon.width),
+               Scaled(icon.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  for (Label* label : form_.Labels()) {
+    HWND window =
+        Child(L"STATIC", label->Caption(), SS_LEFT | SS_NOPREFIX, -1, OnPanel(label->bounds()));
+    Labels.push_back(window);
+    label_mirrors_.push_back(std::make_unique<LabelMirror>(*label, window));
+  }
+}
+
+void TAboutBox::ShowErrorMessage(const std::string& text) {
+  ShowErrorBox(AboutBox, text);
+}
+
+void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
+  const std::string path = folder + std::string(name);
+  if (open_) {
+    open_(AboutBox, path);
+    return;
+  }
+  // The result is not examined: whatever the shell shows is the shell's affair.
+  ShellExecuteW(AboutBox, L"open", platform::WideFromText(path).c_str(), L"",
+                platform::WideFromText(folder).c_str(), SW_SHOWNORMAL);
+}
+
+void TAboutBox::ShowModal() {
+  if (showing_) return;
+  // Centred on the screen.
+  RECT frame;
+  GetWindowRect(AboutBox, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(AboutBox, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  showing_ = true;
+  result_ = IDCANCEL;
+  EnableWindow(owner_, FALSE);  // while the box is shown, the main window takes no input
+  ShowWindow(AboutBox, SW_SHOW);
+  form_.FormActivate();
+  SetFocus(OKButton);
+  MSG message;
+  while (showing_ && !(stop_ && stop_())) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));  // for the outer loop
+      break;
+    }
+    if (!IsDialogMessageW(AboutBox, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  showing_ = false;
+  // The owner first, so that the system activates it when the box goes.
+  EnableWindow(owner_, TRUE);
+  ShowWindow(AboutBox, SW_HIDE);
+  if (IsWindow(owner_)) SetActiveWindow(owner_);
+}
+
+void TAboutBox::EndModal(int result) {
+  result_ = result;
+  showing_ = false;
+}
+
+LRESULT CALLBACK TAboutBox::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<TAboutBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return Guarded(hwnd, 0, [&] { return self->Handle(message, wparam, lparam); });
+}
+
+LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      switch (LOWORD(wparam)) {
+        case IDOK:
+          EndModal(IDOK);
+          return 0;
+        case IDCANCEL:
+          EndModal(IDCANCEL);
+          return 0;
+        case kButton1Id:
+          if (HIWORD(wparam) == BN_CLICKED) form_.RunEvent([this] { form_.Button1Click(); });
+          return 0;
+        default:
+          return 0;
+      }
+    case WM_CTLCOLORSTATIC:
+      return PaintOnFace(reinterpret_cast<HDC>(wparam));
+    case DM_GETDEFID:
+      return MAKELRESULT(IDOK, DC_HASDEFID);  // Enter presses OK
+    case WM_CLOSE:
+      EndModal(IDCANCEL);  // the close box ends the showing as OK does
+      return 0;
+    default:
+      return DefWindowProcW(AboutBox, message, wparam, lparam);
+  }
+}
+
+}  // namespace zelvora

@@ -1,0 +1,81 @@
+// The About box on standard Windows controls: a modal dialog owned by the main window, built
+// from the shell's declarations around its AboutForm, which writes the counts on every showing
+// and runs the download sequence.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bindings/win32/gdi_font.h"
+#include "bindings/win32/win32_api.h"
+#include "shell/about_form.h"
+
+namespace zelvora {
+
+class LabelMirror;
+
+class TAboutBox : public AboutHost {
+ public:
+  // `word_count` gives the entry count of a direction (0 English-German, 1 German-English).
+  // The box is created hidden, owned by `owner`.
+  TAboutBox(HWND owner, std::function<std::int32_t(int direction)> word_count);
+  ~TAboutBox() override;
+  TAboutBox(const TAboutBox&) = delete;
+  TAboutBox& operator=(const TAboutBox&) = delete;
+
+  AboutForm& form() { return form_; }
+
+  // `open` replaces the shell's "open" operation (for tests): it gets the page's full path.
+  void set_document_opener(std::function<void(HWND owner, const std::string& path)> open) {
+    open_ = std::move(open);
+  }
+  // The modal showing also ends when this becomes true (the session ended).
+  void set_stop_condition(std::function<bool()> stop) { stop_ = std::move(stop); }
+
+  // Shows the box centred on the screen with the owner disabled, and returns when the user has
+  // closed it; it is hidden again, not destroyed. FormActivate runs once it is visible.
+  void ShowModal() override;
+  void ShowErrorMessage(const std::string& text) override;
+  // ShellExecute "open" on the page's full path in its folder: a bare name would reach Wine's
+  // browser helper as a web address.
+  void OpenDocument(const std::string& folder, std::string_view name) override;
+
+  bool showing() const { return showing_; }
+  // IDOK or IDCANCEL (the close box, Esc) of the last showing.
+  int result() const { return result_; }
+
+  // The windows, under their component names.
+  HWND AboutBox = nullptr;
+  HWND Panel1 = nullptr;
+  HWND OKButton = nullptr;
+  HWND ProgramIcon = nullptr;
+  HWND Button1 = nullptr;
+  // The labels on Panel1, in the form's order (Label1, Label2, Label3, N_EG, Label5, N_GE).
+  std::vector<HWND> Labels;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void Build();
+  HWND Child(const wchar_t* window_class, std::string_view text, DWORD style, int id,
+             const Bounds& bounds);
+  void EndModal(int result);
+  int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+
+  AboutForm form_;
+  HWND owner_;
+  std::function<void(HWND, const std::string&)> open_;
+  std::function<bool()> stop_;
+  const int dpi_;
+  GdiFont font_;
+  GdiFont ok_font_;
+  HICON icon_ = nullptr;
+  std::vector<std::unique_ptr<LabelMirror>> label_mirrors_;
+  bool showing_ = false;
+  int result_ = IDCANCEL;
+};
+
+}  // namespace zelvora

@@ -1,0 +1,79 @@
+#include "bindings/win32/application.h"
+
+#include "bindings/win32/about_box.h"
+#include "bindings/win32/error_box.h"
+#include "bindings/win32/main_window.h"
+#include "platform/path.h"
+#include "platform/win32/wide_text.h"
+#include "shell/last_resort.h"
+
+namespace zelvora {
+
+TAboutBox* AboutBox = nullptr;
+
+Win32Application::Win32Application() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+Win32Application::~Win32Application() {
+  DestroyWindows();
+}
+
+void Win32Application::SetTitle(const std::string& title) {
+  SetErrorBoxTitle(title);
+}
+
+MainForm& Win32Application::CreateMainWindow(const std::string& settings_path) {
+  form_ = std::make_unique<TForm1>(settings_path);
+  form_->set_session_end([this] { SessionEnd(form_->form(), *this); });
+  return form_->form();
+}
+
+AboutForm& Win32Application::CreateAboutBox(std::function<std::int32_t(int)> word_count) {
+  about_ = std::make_unique<TAboutBox>(form_->hwnd(), std::move(word_count));
+  about_->set_stop_condition([this] { return quit_ || form_->finished(); });
+  AboutBox = about_.get();
+  return about_->form();
+}
+
+int Win32Application::RunEventLoop() {
+  MSG message;
+  while (!quit_ && !form_->finished()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) break;  // WM_QUIT
+    if (!IsDialogMessageW(form_->hwnd(), &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  return exit_code_;
+}
+
+void Win32Application::Quit(int code) {
+  quit_ = true;
+  exit_code_ = code;
+}
+
+void Win32Application::DestroyWindows() {
+  AboutBox = nullptr;
+  about_.reset();
+  form_.reset();
+}
+
+int RunWin32Application(std::string settings_path) {
+  Win32Application host;
+  return RunApplication(host, std::move(settings_path));
+}
+
+void EnterProgramFolder() {
+  const std::string folder = platform::FolderOf(platform::RunningProgramFile(""));
+  if (!folder.empty()) SetCurrentDirectoryW(platform::WideFromText(folder).c_str());
+}
+
+void ShowLastResortBox(const std::string& text) {
+  MessageBoxW(nullptr, platform::WideFromText(text).c_str(),
+              platform::WideFromText(kLastResortCaption).c_str(), MB_ICONSTOP | MB_OK);
+}
+
+}  // namespace zelvora

@@ -1,0 +1,123 @@
+// The standard Windows controls of the main window, each bound to its control of the browsing
+// logic: program changes of the control are put onto the window without the control's own
+// notifications reaching the logic, and the user's mouse and keyboard input becomes the
+// control's user actions, so that every handler runs and nests exactly as in the logic.
+#pragma once
+
+#include <cstdint>
+
+#include "bindings/common/binding.h"
+#include "bindings/win32/win32_api.h"
+#include "browser/controls/edit_box.h"
+#include "browser/controls/list_box.h"
+#include "browser/controls/scroll_bar.h"
+#include "browser/controls/tab_set.h"
+
+namespace zelvora {
+
+// A child window whose messages pass through the binding first (a window subclass). Its
+// procedure catches everything.
+class SubclassedWindow {
+ public:
+  SubclassedWindow(Binding& binding, Control* control, HWND hwnd);
+  virtual ~SubclassedWindow();
+  SubclassedWindow(const SubclassedWindow&) = delete;
+  SubclassedWindow& operator=(const SubclassedWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+
+ protected:
+  // The binding's handling of one message; Default() passes it on to the control.
+  virtual LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
+
+  Binding& binding_;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR id, DWORD_PTR self);
+
+  Control* control_;
+  HWND hwnd_;
+  // Inside a mouse press on the window: a focus that arrives now came from the mouse.
+  bool mouse_pressing_ = false;
+};
+
+// EDIT: the logic keeps the text, the caret and the selection; the box shows them.
+class BoundEdit : public SubclassedWindow, public EditBox::Observer {
+ public:
+  BoundEdit(Binding& binding, EditBox& control, HWND hwnd);
+  ~BoundEdit() override;
+
+  void TextChanged(const std::string& text) override;
+  void SelectionChanged(int start, int length) override;
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void TypeCharacter(wchar_t character);
+  void Paste();
+
+  EditBox& control_;
+};
+
+// LISTBOX (LBS_NOTIFY): the logic's rows and selected row.
+class BoundList : public SubclassedWindow, public ListBox::Observer {
+ public:
+  BoundList(Binding& binding, ListBox& control, HWND hwnd);
+  ~BoundList() override;
+
+  void ItemsCleared() override;
+  void ItemAdded(std::string_view text) override;
+  void ItemIndexChanged(int row) override;
+
+  // LBN_SELCHANGE: the list's own keyboard handling selected another row.
+  void SelectionChangedByKeyboard();
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  ListBox& control_;
+};
+
+// SCROLLBAR (SBS_VERT): the control never moves by itself; each WM_VSCROLL it reports becomes
+// the logic's user move, and the logic's position is put back onto it.
+class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
+ public:
+  BoundScrollBar(Binding& binding, ScrollBar& control, HWND hwnd);
+  ~BoundScrollBar() override;
+
+  void ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) override;
+
+  // WM_VSCROLL with request `code`. The thumb's place is read as the 32-bit nTrackPos: the
+  // message's own position is 16-bit.
+  void Scroll(int code);
+
+ private:
+  ScrollBar& control_;
+};
+
+// SysTabControl32 (TCS_BOTTOM): the strip changes only when the logic lets it.
+class BoundTabs : public TabSet::Observer {
+ public:
+  BoundTabs(Binding& binding, TabSet& control, HWND hwnd);
+  ~BoundTabs() override;
+
+  HWND hwnd() const { return hwnd_; }
+  void TabIndexChanged(int index) override;
+
+  // TCN_SELCHANGING: the tab under the mouse becomes the logic's click. Returns TRUE, which
+  // keeps the strip from changing by itself; the logic's index is mirrored onto it.
+  LRESULT SelectionChanging();
+  // Alt with a letter that no menu-bar item has (WM_MENUCHAR): true when a tab has it.
+  bool AccessLetter(wchar_t letter);
+
+ private:
+  Binding& binding_;
+  TabSet& control_;
+  HWND hwnd_;
+};
+
+}  // namespace zelvora

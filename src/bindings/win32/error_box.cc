@@ -1,0 +1,49 @@
+#include "bindings/win32/error_box.h"
+
+#include <exception>
+
+#include "browser/form/main_form.h"
+#include "browser/form/window_host.h"
+#include "platform/win32/wide_text.h"
+
+namespace zelvora {
+
+namespace {
+
+std::string& Title() {
+  static std::string title;
+  return title;
+}
+
+}  // namespace
+
+void SetErrorBoxTitle(std::string title) {
+  Title() = std::move(title);
+}
+
+const std::string& ErrorBoxTitle() {
+  return Title();
+}
+
+void ShowErrorBox(HWND owner, const std::string& text) {
+  MessageBoxW(owner, platform::WideFromText(text).c_str(), platform::WideFromText(Title()).c_str(),
+              MB_ICONSTOP | MB_OK);
+}
+
+void ShowEscapedError(HWND owner) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const EAbort&) {
+      // dropped silently, as every event's errors are
+    } catch (const std::exception& e) {
+      ShowErrorBox(owner, ErrorBoxText(e.what()));
+    } catch (...) {
+      ShowErrorBox(owner, ErrorBoxText("Unknown error"));
+    }
+  } catch (...) {
+    // Not even the box could be shown (no memory): nothing is left to report it with.
+  }
+}
+
+}  // namespace zelvora

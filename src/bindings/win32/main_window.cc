@@ -1,0 +1,393 @@
+#include "bindings/win32/main_window.h"
+
+#include <algorithm>
+
+#include "bindings/win32/error_box.h"
+#include "bindings/win32/resource_ids.h"
+#include "browser/form/layout.h"
+#include "platform/win32/wide_text.h"
+#include "shell/application.h"
+
+namespace zelvora {
+
+TForm1* Form1 = nullptr;
+
+// Puts a control's bounds from the logic onto its child window.
+class ChildGeometry : public GeometryObserver {
+ public:
+  ChildGeometry(Control& control, HWND window) : control_(control), window_(window) {
+    control.set_geometry_observer(this);
+    BoundsChanged(control.bounds());
+  }
+  ~ChildGeometry() override { control_.set_geometry_observer(nullptr); }
+  void BoundsChanged(const Bounds& b) override {
+    SetWindowPos(window_, nullptr, b.left, b.top, std::max(b.width, 0), std::max(b.height, 0),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+ private:
+  Control& control_;
+  HWND window_;
+};
+
+// Puts a menu item's check mark from the logic onto the menu.
+class MenuCheck : public MenuItem::Observer {
+ public:
+  MenuCheck(MenuItem& item, HMENU menu, UINT command)
+      : item_(item), menu_(menu), command_(command) {
+    item.set_observer(this);
+    CheckedChanged(item.Checked());
+  }
+  ~MenuCheck() override { item_.set_observer(nullptr); }
+  void CheckedChanged(bool checked) override {
+    CheckMenuItem(menu_, command_, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  }
+
+ private:
+  MenuItem& item_;
+  HMENU menu_;
+  UINT command_;
+};
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+// Menu commands are numbered from here; none is IDOK or IDCANCEL, which the dialog keys send.
+constexpr UINT kFirstCommand = 100;
+
+enum ChildId : int {
+  kListBox1Id = 10,
+  kListBox2Id,
+  kEdit1Id,
+  kScrollBar1Id,
+  kTabSet1Id,
+  kBevel1Id,
+};
+
+// A fixed frame with the system menu, minimise and maximise boxes; no sizing border.
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+
+void RegisterWindowClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(kProgramIcon));
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = kWindowClass;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered) throw std::runtime_error("Cannot register the main window's class");
+}
+
+}  // namespace
+
+TForm1::TForm1(std::string settings_path)
+    : form_(*this, std::move(settings_path)),
+      dpi_(ScreenDpi()),
+      window_font_(kForm1Font, dpi_),
+      list_font_(kListFont, dpi_),
+      tab_font_(kTabSetFont, dpi_) {
+  Form1 = this;
+  try {
+    RegisterWindowClass();
+    // poDefault: the system's place, until the start-up moves the window to the saved one.
+    hwnd_ = CreateWindowExW(0, kWindowClass, platform::WideFromText(kForm1Caption).c_str(),
+                            kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (hwnd_ == nullptr) throw std::runtime_error("Cannot create the main window");
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+    BuildMenu();
+    BuildControls();
+    RECT frame;
+    GetWindowRect(hwnd_, &frame);
+    {
+      // The logic starts from the window as the system made it.
+      MirrorScope mirror(binding_);
+      form_.Form1.SetLeft(frame.left);
+      form_.Form1.SetTop(frame.top);
+      form_.Form1.SetWidth(frame.right - frame.left);
+      form_.Form1.SetHeight(frame.bottom - frame.top);
+    }
+    form_.focus.set_observer(this);
+    form_.Form1.set_geometry_observer(this);
+  } catch (...) {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    Form1 = nullptr;  // a window that cannot be made leaves no reference behind
+    throw;
+  }
+}
+
+TForm1::~TForm1() {
+  // Nothing that the windows do while they are torn down reaches the logic any more.
+  ++binding_.mirroring;
+  form_.focus.set_observer(nullptr);
+  form_.Form1.set_geometry_observer(nullptr);
+  geometry_.clear();
+  checks_.clear();
+  Tabs.reset();
+  ScrollBar1.reset();
+  Edit1.reset();
+  ListBox2.reset();
+  ListBox1.reset();
+  if (hwnd_ != nullptr) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildMenu() {
+  MainMenu1 = CreateMenu();
+  AddMenuItems(MainMenu1, form_.MainMenu1);
+  SetMenu(hwnd_, MainMenu1);  // the window owns and destroys the menu from here on
+  File1 = GetSubMenu(MainMenu1, 0);
+  Direction = GetSubMenu(MainMenu1, 1);
+}
+
+void TForm1::AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items) {
+  for (MenuItem* item : items) {
+    const std::wstring caption = platform::WideFromText(item->Caption());
+    if (!item->items().empty()) {
+      HMENU submenu = CreatePopupMenu();
+      AddMenuItems(submenu, item->items());
+      AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
+      continue;
+    }
+    const UINT command = kFirstCommand + static_cast<UINT>(commands_.size());
+    commands_.push_back(item);
+    AppendMenuW(menu, MF_STRING, command, caption.c_str());
+    if (item->checkable()) checks_.push_back(std::make_unique<MenuCheck>(*item, menu, command));
+  }
+}
+
+UINT TForm1::CommandOf(const MenuItem& item) const {
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i] == &item) return kFirstCommand + static_cast<UINT>(i);
+  }
+  return 0;
+}
+
+HWND TForm1::Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id) {
+  HWND child = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                               0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+  if (child == nullptr) throw std::runtime_error("Cannot create a control of the main window");
+  return child;
+}
+
+void TForm1::BuildControls() {
+  Bevel1 = Child(L"STATIC", SS_ETCHEDHORZ, 0, kBevel1Id);
+  // The tab strip is not in the tab order: no WS_TABSTOP.
+  constexpr DWORD kListStyle = WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+  ListBox1 = std::make_unique<BoundList>(
+      binding_, form_.ListBox1, Child(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, kListBox1Id));
+  ListBox2 = std::make_unique<BoundList>(
+      binding_, form_.ListBox2,
+      Child(L"LISTBOX", kListStyle | WS_VSCROLL, WS_EX_CLIENTEDGE, kListBox2Id));
+  Edit1 = std::make_unique<BoundEdit>(
+      binding_, form_.Edit1,
+      Child(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kEdit1Id));
+  ScrollBar1 = std::make_unique<BoundScrollBar>(
+      binding_, form_.ScrollBar1, Child(L"SCROLLBAR", WS_TABSTOP | SBS_VERT, 0, kScrollBar1Id));
+  TabSet1 = Child(WC_TABCONTROLW, TCS_BOTTOM | TCS_FOCUSNEVER | WS_CLIPSIBLINGS, 0, kTabSet1Id);
+  tab_font_.ApplyTo(TabSet1);
+  Tabs = std::make_unique<BoundTabs>(binding_, form_.TabSet1, TabSet1);
+
+  const int u = MeasureLayoutUnit();
+  const int list_line = list_font_.LineHeight(hwnd_);
+  for (HWND window : {ListBox1->hwnd(), ListBox2->hwnd(), Edit1->hwnd()}) {
+    list_font_.ApplyTo(window);
+  }
+  // Rows no taller than u, so that the headword list shows all twelve in 12u + 4 pixels.
+  for (HWND list : {ListBox1->hwnd(), ListBox2->hwnd()}) {
+    SendMessageW(list, LB_SETITEMHEIGHT, 0, std::min(list_line, u));
+  }
+
+  // Tab walks the controls in the logic's tab order, which is their order among the window's
+  // children.
+  HWND after = HWND_TOP;
+  for (Control* control : form_.TabOrder()) {
+    HWND child = WindowOf(control);
+    SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = child;
+  }
+
+  geometry_.push_back(std::make_unique<ChildGeometry>(form_.ListBox1, ListBox1->hwnd()));
+  geometry_.push_back(std::make_unique<ChildGeometry>(form_.ListBox2, ListBox2->hwnd()));
+  geometry_.push_back(std::make_unique<ChildGeometry>(form_.Edit1, Edit1->hwnd()));
+  geometry_.push_back(std::make_unique<ChildGeometry>(form_.ScrollBar1, ScrollBar1->hwnd()));
+  // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
+  form_.Edit1.SetHeight(list_line + 8);
+}
+
+int TForm1::MeasureLayoutUnit() {
+  return window_font_.LineHeight(hwnd_);
+}
+
+void TForm1::ShowErrorMessage(const std::string& text) {
+  ShowErrorBox(hwnd_, text);
+}
+
+void TForm1::BoundsChanged(const Bounds&) {
+  if (binding_.mirroring > 0) return;  // the logic learns of a move the user made
+  ApplyWindowBounds();
+}
+
+void TForm1::ApplyWindowBounds() {
+  const Bounds& b = form_.Form1.bounds();
+  if (b.width <= 0 || b.height <= 0 || IsIconic(hwnd_) || IsZoomed(hwnd_)) return;
+  MirrorScope mirror(binding_);
+  // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
+  SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::StretchAlongEdges() {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  SetWindowPos(Bevel1, nullptr, 0, 0, width, kBevelHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(TabSet1, nullptr, 0, height - kTabSetHeight, width, kTabSetHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND TForm1::WindowOf(const Control* control) const {
+  if (control == &form_.ListBox1) return ListBox1->hwnd();
+  if (control == &form_.ListBox2) return ListBox2->hwnd();
+  if (control == &form_.Edit1) return Edit1->hwnd();
+  if (control == &form_.ScrollBar1) return ScrollBar1->hwnd();
+  return nullptr;
+}
+
+void TForm1::FocusChanged(Control* control) {
+  HWND window = WindowOf(control);
+  if (window == nullptr || GetFocus() == window || !IsWindowVisible(hwnd_)) return;
+  MirrorScope mirror(binding_);
+  SetFocus(window);
+}
+
+void TForm1::ShowWindow() {
+  ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+  UpdateWindow(hwnd_);
+  // The logic's focus, which the start-up may have given while the window was hidden.
+  if (HWND focused = WindowOf(form_.focus.focused()); focused != nullptr && GetFocus() != focused) {
+    MirrorScope mirror(binding_);
+    SetFocus(focused);
+  }
+}
+
+void TForm1::CloseWindow() {
+  SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void TForm1::TakePositionForClose() {
+  if (!IsIconic(hwnd_)) return;  // the logic follows every move of a shown window
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(hwnd_, &placement);
+  MirrorScope mirror(binding_);
+  form_.Form1.SetLeft(placement.rcNormalPosition.left);
+  form_.Form1.SetTop(placement.rcNormalPosition.top);
+}
+
+void TForm1::Command(UINT id, UINT code, HWND from) {
+  if (from == nullptr) {  // a menu item; IDOK and IDCANCEL of Enter and Esc do nothing
+    if (id >= kFirstCommand && id - kFirstCommand < commands_.size()) {
+      MenuItem& item = *commands_[id - kFirstCommand];
+      binding_.Run([&item] { item.UserChoose(); });
+    }
+    return;
+  }
+  if (code == LBN_SELCHANGE) {
+    if (from == ListBox1->hwnd()) ListBox1->SelectionChangedByKeyboard();
+    if (from == ListBox2->hwnd()) ListBox2->SelectionChangedByKeyboard();
+  }
+}
+
+LRESULT CALLBACK TForm1::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return Guarded(hwnd, 0, [&] { return self->Handle(message, wparam, lparam); });
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      Command(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_VSCROLL:
+      if (reinterpret_cast<HWND>(lparam) == ScrollBar1->hwnd()) ScrollBar1->Scroll(LOWORD(wparam));
+      return 0;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->hwndFrom == TabSet1 && header->code == TCN_SELCHANGING) {
+        return Tabs->SelectionChanging();
+      }
+      break;
+    }
+    case WM_MENUCHAR:
+      // Alt with a letter of no menu-bar item: the tabs' access letters (E, G).
+      if (!(HIWORD(wparam) & MF_POPUP) &&
+          Tabs->AccessLetter(static_cast<wchar_t>(LOWORD(wparam)))) {
+        return MAKELRESULT(0, MNC_CLOSE);
+      }
+      break;
+    case WM_MOVE:
+      if (binding_.mirroring == 0 && IsWindowVisible(hwnd_) && !IsIconic(hwnd_)) {
+        // The user moved the window (or maximised it): that is the position to save.
+        RECT frame;
+        GetWindowRect(hwnd_, &frame);
+        MirrorScope mirror(binding_);
+        form_.Form1.SetLeft(frame.left);
+        form_.Form1.SetTop(frame.top);
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // Back to the control that had the focus, as the logic keeps it (after the About box
+      // or another program); the system would give it to the frame.
+      if (LOWORD(wparam) != WA_INACTIVE) {
+        if (HWND focused = WindowOf(form_.focus.focused()); focused != nullptr) {
+          MirrorScope mirror(binding_);
+          SetFocus(focused);
+          return 0;
+        }
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+      return PaintOnFace(reinterpret_cast<HDC>(wparam));
+    case WM_SIZE:
+      StretchAlongEdges();
+      return 0;
+    case WM_CLOSE:
+      TakePositionForClose();
+      if (form_.Close()) DestroyWindow(hwnd_);  // a refused settings write keeps it open
+      return 0;
+    case WM_DESTROY:
+      ++binding_.mirroring;  // what the controls do while they go is no user's action
+      SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      return 0;
+    case WM_QUERYENDSESSION:
+      SessionQuery(form_);  // yes: from now on a close is the session's
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam == FALSE) {
+        form_.set_session_ending(false);  // another program refused: the session goes on
+        return 0;
+      }
+      // The program stops at once, without the close and its settings.
+      session_ended_ = true;
+      if (session_end_) session_end_();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+}  // namespace zelvora

@@ -1,0 +1,47 @@
+#include "bindings/win32/bound_controls.h"
+#include "bindings/win32/error_box.h"
+
+namespace zelvora {
+
+SubclassedWindow::SubclassedWindow(Binding& binding, Control* control, HWND hwnd)
+    : binding_(binding), control_(control), hwnd_(hwnd) {
+  SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+SubclassedWindow::~SubclassedWindow() {
+  RemoveWindowSubclass(hwnd_, Procedure, 0);
+}
+
+LRESULT SubclassedWindow::Default(UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefSubclassProc(hwnd_, message, wparam, lparam);
+}
+
+LRESULT SubclassedWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  return Default(message, wparam, lparam);
+}
+
+LRESULT CALLBACK SubclassedWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                             UINT_PTR, DWORD_PTR self_data) {
+  auto* self = reinterpret_cast<SubclassedWindow*>(self_data);
+  return Guarded(GetAncestor(hwnd, GA_ROOT), 0, [&]() -> LRESULT {
+    const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+    if (press) self->mouse_pressing_ = true;
+    struct EndPress {
+      SubclassedWindow* self;
+      bool press;
+      ~EndPress() {
+        if (press) self->mouse_pressing_ = false;
+      }
+    } end_press{self, press};
+    const LRESULT result = self->Handle(message, wparam, lparam);
+    // The user moved the focus here (Tab, a click): the logic's tracker follows.
+    if (message == WM_SETFOCUS && self->binding_.mirroring == 0 && self->control_ != nullptr) {
+      const FocusReason how = self->mouse_pressing_ ? FocusReason::kMouse : FocusReason::kProgram;
+      Control& control = *self->control_;
+      self->binding_.Run([&] { self->binding_.form.focus.Give(&control, how); });
+    }
+    return result;
+  });
+}
+
+}  // namespace zelvora

@@ -1,0 +1,161 @@
+// The Win32 About box: a modal box owned by the main window, its counts written on every
+// showing, OK as the default button, and the download page handed to the shell.
+#include "bindings/win32/about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "modal_boxes.h"
+#include "platform/win32/wide_text.h"
+
+namespace zelvora {
+namespace {
+
+using testing::RunClosingBoxes;
+using testing::SeenBox;
+using testing::WindowText;
+
+class AboutBoxTest : public ::testing::Test {
+ protected:
+  AboutBoxTest() {
+    owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                             100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    box_ =
+        std::make_unique<TAboutBox>(owner_, [this](int direction) { return counts_[direction]; });
+    box_->set_document_opener([this](HWND owner, const std::string& path) {
+      opened_.push_back({owner, path});
+    });
+  }
+  ~AboutBoxTest() override {
+    box_.reset();
+    DestroyWindow(owner_);
+  }
+
+  // Shows the box; `while_shown` runs inside the modal showing, then OK is pressed.
+  std::vector<SeenBox> ShowAndClose(const std::function<void(HWND)>& while_shown = {}) {
+    return RunClosingBoxes(
+        [this] {
+          box_->ShowModal();
+          result_ = box_->result();
+        },
+        while_shown);
+  }
+
+  HWND owner_ = nullptr;
+  std::int32_t counts_[2] = {100, 300};
+  std::unique_ptr<TAboutBox> box_;
+  std::vector<std::pair<HWND, std::string>> opened_;
+  int result_ = 0;
+};
+
+TEST_F(AboutBoxTest, ShowsTheCountsOfEveryShowingModallyOwnedByTheMainWindow) {
+  std::string eg, ge;
+  bool owner_enabled = true;
+  const auto read = [&](HWND) {
+    eg = WindowText(box_->Labels[3]);
+    ge = WindowText(box_->Labels[5]);
+    owner_enabled = IsWindowEnabled(owner_) != FALSE;
+  };
+  const std::vector<SeenBox> seen = ShowAndClose(read);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].window_class, "TAboutBox");
+  EXPECT_EQ(seen[0].caption, "About");
+  EXPECT_EQ(seen[0].owner, owner_);
+  EXPECT_EQ(eg, "100 words");
+  EXPECT_EQ(ge, "300 words");
+  EXPECT_FALSE(owner_enabled);
+  EXPECT_EQ(result_, IDOK);
+  EXPECT_FALSE(IsWindowVisible(box_->AboutBox));  // hidden, not destroyed
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+
+  // The next showing writes the counts afresh; a count never read shows as 0.
+  counts_[0] = 0;
+  counts_[1] = -5;
+  ShowAndClose(read);
+  EXPECT_EQ(eg, "0 words");
+  EXPECT_EQ(ge, "-5 words");
+}
+
+TEST_F(AboutBoxTest, TheComponentsStandAtTheirPlacesWithTheirTexts) {
+  RECT client;
+  GetClientRect(box_->AboutBox, &client);
+  EXPECT_EQ(client.right, 350);
+  EXPECT_EQ(client.bottom, 280);
+  const struct {
+    const char* name;
+    HWND window;
+    const char* text;
+    RECT expected;  // in the dialog's client area; the panel's components offset by (8, 8)
+  } cases[] = {
+      {"Panel1", box_->Panel1, "", {8, 8, 340, 241}},
+      {"OKButton", box_->OKButton, "OK", {263, 247, 340, 274}},
+      {"ProgramIcon", box_->ProgramIcon, "", {32, 32, 65, 65}},
+      {"Label1", box_->Labels[0], "Zelvora 95", {96, 16, 281, 32}},
+      {"Label2", box_->Labels[1], "Version 2.3, 15.11.1996", {96, 32, 249, 48}},
+      {"Label3", box_->Labels[2], "English-German:", {96, 48, 209, 64}},
+      {"N_EG", box_->Labels[3], "", {224, 48, 321, 64}},
+      {"Label5", box_->Labels[4], "German-English:", {96, 64, 209, 80}},
+      {"N_GE", box_->Labels[5], "", {224, 64, 321, 80}},
+      {"Button1", box_->Button1, "Download latest version...", {8, 247, 209, 274}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RECT r;
+    GetWindowRect(c.window, &r);
+    MapWindowPoints(nullptr, box_->AboutBox, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, c.expected.left);
+    EXPECT_EQ(r.top, c.expected.top);
+    EXPECT_EQ(r.right, c.expected.right);
+    EXPECT_EQ(r.bottom, c.expected.bottom);
+    if (*c.text != '\0') EXPECT_EQ(WindowText(c.window), c.text);
+  }
+  // OK is the default button: Enter presses it.
+  EXPECT_EQ(SendMessageW(box_->AboutBox, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+  EXPECT_EQ(GetWindowLongW(box_->OKButton, GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetDlgCtrlID(box_->OKButton), IDOK);
+  // The tab order: OK, then Download.
+  EXPECT_EQ(GetNextDlgTabItem(box_->AboutBox, box_->OKButton, FALSE), box_->Button1);
+}
+
+TEST_F(AboutBoxTest, DownloadWritesThePageAndHandsItToTheShell) {
+  bool still_shown = false;
+  ShowAndClose([&](HWND) {
+    SendMessageW(box_->Button1, BM_CLICK, 0, 0);
+    SendMessageW(box_->Button1, BM_CLICK, 0, 0);
+    still_shown = IsWindowVisible(box_->AboutBox) != FALSE;
+  });
+  EXPECT_TRUE(still_shown);
+  ASSERT_EQ(opened_.size(), 2u);  // twice written, twice handed over
+  EXPECT_EQ(opened_[0].first, box_->AboutBox);
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  EXPECT_EQ(opened_[0].second, platform::TextFromWide(temp) + "homepage.htm");
+  std::ifstream page(std::filesystem::path(platform::WideFromText(opened_[0].second)),
+                     std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(page), {}};
+  EXPECT_TRUE(bytes.starts_with("<html>\r\n\r\n<head>\r\n")) << bytes.substr(0, 40);
+  EXPECT_TRUE(bytes.ends_with("</body>\r\n\r\n</html>\r\n"));
+}
+
+TEST_F(AboutBoxTest, AFailedDownloadShowsItsErrorOverTheStillShownBox) {
+  // A temporary folder that does not exist.
+  wchar_t old_tmp[MAX_PATH] = {};
+  GetEnvironmentVariableW(L"TMP", old_tmp, MAX_PATH);
+  SetEnvironmentVariableW(L"TMP", L"C:\\no such folder\\");
+  std::vector<SeenBox> error;
+  ShowAndClose(
+      [&](HWND) { error = RunClosingBoxes([&] { SendMessageW(box_->Button1, BM_CLICK, 0, 0); }); });
+  SetEnvironmentVariableW(L"TMP", old_tmp[0] != L'\0' ? old_tmp : nullptr);
+  ASSERT_EQ(error.size(), 1u);
+  EXPECT_EQ(error[0].caption, "Zelvora 95");
+  EXPECT_EQ(error[0].text, "Invalid filename.");
+  EXPECT_TRUE(error[0].stop_icon);
+  EXPECT_EQ(error[0].owner, box_->AboutBox);
+  EXPECT_TRUE(opened_.empty());  // the shell is not asked
+}
+
+}  // namespace
+}  // namespace zelvora

@@ -1,0 +1,406 @@
+// The Win32 main window on its real controls: what each control shows, that program changes
+// reach the logic once, and that each user action reaches the logic's handlers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "browser/form/layout.h"
+#include "support/dictionary_fixture.h"
+#include "window_fixture.h"
+
+namespace zelvora {
+namespace {
+
+using testing::GeneratedHeadword;
+using testing::SeenBox;
+
+class MainWindowTest : public testing::WindowFixture {
+ protected:
+  // The rows from the list position, the selected row, the current entry's translation, the
+  // scroll bar, and the search box holding the current headword.
+  void ExpectControlsShow(int top, int current) {
+    const std::vector<std::string> rows = Rows(w().ListBox1->hwnd());
+    ASSERT_EQ(rows.size(), 12u);
+    for (int r = 0; r < 12; ++r) EXPECT_EQ(rows[r], GeneratedHeadword(top + r)) << "row " << r;
+    const bool listed = current >= top && current < top + 12;
+    EXPECT_EQ(SelectedRow(w().ListBox1->hwnd()), listed ? current - top : LB_ERR);
+    EXPECT_EQ(Rows(w().ListBox2->hwnd()), std::vector<std::string>{"t" + std::to_string(current)});
+    EXPECT_EQ(ScrollInfo().nPos, top);
+    EXPECT_EQ(Top(), top);
+    EXPECT_EQ(state().CurrentIndex, current);
+  }
+  // Makes the current entry's translation the one shown, as after any key that moved it.
+  void SettleAtStart() {
+    Key(VK_DOWN);
+    Key(VK_UP);
+  }
+  std::pair<int, int> WhollySelected() { return {0, static_cast<int>(EditText().size())}; }
+  std::string ReadSettings() {
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+TEST_F(MainWindowTest, EachControlShowsWhatTheLogicHolds) {
+  ASSERT_TRUE(Open().empty());
+  ExpectControlsShow(0, 0);
+  EXPECT_EQ(EditText(), GeneratedHeadword(0));
+  EXPECT_EQ(EditSelection(), WhollySelected());
+  EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+  const SCROLLINFO scroll = ScrollInfo();
+  EXPECT_EQ(scroll.nMin, 0);
+  EXPECT_EQ(scroll.nMax, 100 - 12);
+  EXPECT_EQ(TabIndex(), 0);
+  EXPECT_TRUE(Checked(w().form().EnglishGerman));
+  EXPECT_FALSE(Checked(w().form().GermanEnglish));
+  // Tab walks ListBox1, ListBox2, Edit1, ScrollBar1 and round again; the tab strip is not in
+  // the order.
+  const HWND order[] = {w().ListBox1->hwnd(), w().ListBox2->hwnd(), w().Edit1->hwnd(),
+                        w().ScrollBar1->hwnd(), w().ListBox1->hwnd()};
+  for (int i = 0; i + 1 < 5; ++i) {
+    EXPECT_EQ(GetNextDlgTabItem(w().hwnd(), order[i], FALSE), order[i + 1]) << "after " << i;
+  }
+
+  // A direction change puts every control of the other dictionary on display.
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
+  ExpectControlsShow(0, 0);
+  EXPECT_EQ(ScrollInfo().nMax, 300 - 12);
+  EXPECT_EQ(TabIndex(), 1);
+  EXPECT_FALSE(Checked(w().form().EnglishGerman));
+  EXPECT_TRUE(Checked(w().form().GermanEnglish));
+}
+
+// Setting a control's value from the program raises its event once, inside the setter; the
+// real control's own notification of that change (EN_CHANGE, ...) does not raise it again.
+TEST_F(MainWindowTest, AProgramChangeRaisesItsEventOnce) {
+  ASSERT_TRUE(Open().empty());
+  MainForm& form = w().form();
+  int edits = 0, scrolls = 0, clicks = 0, tabs = 0;
+  const auto count = [](int& counter, std::function<void()> inner) {
+    return [&counter, inner] {
+      ++counter;
+      inner();
+    };
+  };
+  form.Edit1.OnChange = count(edits, form.Edit1.OnChange);
+  form.ScrollBar1.OnChange = count(scrolls, form.ScrollBar1.OnChange);
+  form.ListBox1.OnClick = count(clicks, form.ListBox1.OnClick);
+  const auto tab_change = form.TabSet1.OnChange;
+  form.TabSet1.OnChange = [&tabs, tab_change](int tab, bool& allow) {
+    ++tabs;
+    tab_change(tab, allow);
+  };
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int* counter;
+    int expected;
+  } cases[] = {
+      {"search box text", [&] { form.Edit1.SetText(GeneratedHeadword(5)); }, &edits, 1},
+      {"the same text again", [&] { form.Edit1.SetText(GeneratedHeadword(5)); }, &edits, 0},
+      {"scroll bar position", [&] { form.ScrollBar1.SetPosition(30); }, &scrolls, 1},
+      {"headword list row", [&] { form.ListBox1.SetItemIndex(3); }, &clicks, 0},
+      {"tab index", [&] { form.TabSet1.SetTabIndex(1); }, &tabs, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    edits = scrolls = clicks = tabs = 0;
+    form.RunEvent(c.change);
+    testing::WindowFixture::Pump();
+    EXPECT_EQ(*c.counter, c.expected);
+  }
+  // The user's typing of one character raises OnChange once as well (not again for EN_CHANGE).
+  SetFocus(w().Edit1->hwnd());
+  edits = 0;
+  Type("x");
+  EXPECT_EQ(edits, 1);
+}
+
+TEST_F(MainWindowTest, TypingSearchesAndTheBoxKeepsWhatWasTyped) {
+  ASSERT_TRUE(Open().empty());
+  // The whole text is selected at start-up: the first character replaces it.
+  Type(GeneratedHeadword(50));
+  EXPECT_EQ(EditText(), GeneratedHeadword(50));
+  ExpectControlsShow(50, 50);
+  // Backspace edits, and the search follows the shorter text.
+  const std::string typed = GeneratedHeadword(50);
+  Key(VK_BACK);
+  EXPECT_EQ(EditText(), typed.substr(0, typed.size() - 1));
+  // The first headword that begins with the shorter text: the first of its run of 26.
+  EXPECT_EQ(state().CurrentIndex, 26 * (50 / 26));
+}
+
+TEST_F(MainWindowTest, EachNavigationKeyReachesTheLogic) {
+  const struct {
+    const char* keys;
+    std::vector<int> sequence;
+    int top;
+    int current;
+  } cases[] = {
+      {"Down", {VK_DOWN}, 0, 1},
+      {"Down Up", {VK_DOWN, VK_UP}, 0, 0},
+      {"PgDn", {VK_NEXT}, 0, 11},
+      {"PgDn PgDn", {VK_NEXT, VK_NEXT}, 11, 22},
+      {"PgDn PgDn PgUp", {VK_NEXT, VK_NEXT, VK_PRIOR}, 11, 11},
+      {"End", {VK_END}, 88, 99},
+      {"End Home", {VK_END, VK_HOME}, 0, 0},
+      {"Up at the first entry", {VK_UP}, 0, 0},
+      {"End Esc", {VK_END, VK_ESCAPE}, 0, 0},
+  };
+  ASSERT_TRUE(Open().empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Key(VK_HOME);
+    for (int key : c.sequence) Key(key);
+    ExpectControlsShow(c.top, c.current);
+    // After a key the box holds the current headword, wholly selected; Esc leaves it empty.
+    const bool esc = c.sequence.back() == VK_ESCAPE;
+    EXPECT_EQ(EditText(), esc ? "" : GeneratedHeadword(c.current));
+    if (!esc) EXPECT_EQ(EditSelection(), WhollySelected());
+    EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+  }
+}
+
+TEST_F(MainWindowTest, RowClicksReachTheLogicAlsoOnTheSelectedRowAndBelowTheRows) {
+  ASSERT_TRUE(Open().empty());
+  int clicks = 0;
+  const auto inner = w().form().ListBox1.OnClick;
+  w().form().ListBox1.OnClick = [&] {
+    ++clicks;
+    inner();
+  };
+
+  ClickRow(w().ListBox1->hwnd(), 3);
+  EXPECT_EQ(clicks, 1);
+  ExpectControlsShow(0, 3);
+  EXPECT_EQ(EditText(), GeneratedHeadword(3));
+  EXPECT_EQ(EditSelection(), WhollySelected());
+  EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+
+  // The row already selected is a click too: the search box gets the focus back, its text
+  // wholly selected.
+  SetFocus(w().ListBox2->hwnd());
+  Pump();
+  ASSERT_EQ(w().form().focus.focused(), &w().form().ListBox2);
+  ClickRow(w().ListBox1->hwnd(), 3);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+  EXPECT_EQ(EditSelection(), WhollySelected());
+
+  // Below the rows: the focus only.
+  RECT client;
+  GetClientRect(w().ListBox1->hwnd(), &client);
+  RECT last{};
+  SendMessageW(w().ListBox1->hwnd(), LB_GETITEMRECT, 11, reinterpret_cast<LPARAM>(&last));
+  ASSERT_LT(last.bottom, client.bottom) << "twelve rows fill the list; nothing lies below them";
+  ClickAt(w().ListBox1->hwnd(), 20, (last.bottom + client.bottom) / 2);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(GetFocus(), w().ListBox1->hwnd());
+  EXPECT_EQ(w().form().focus.focused(), &w().form().ListBox1);
+  EXPECT_EQ(state().CurrentIndex, 3);
+
+  // A line of the translation list sends the focus back to the search box.
+  ClickRow(w().ListBox2->hwnd(), 0);
+  EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+
+  // The keyboard in the headword list selects through the list's own LBN_SELCHANGE.
+  SetFocus(w().ListBox1->hwnd());
+  Pump();
+  SendMessageW(w().ListBox1->hwnd(), WM_KEYDOWN, VK_DOWN, 1);
+  Pump();
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(state().CurrentIndex, 4);
+}
+
+TEST_F(MainWindowTest, EachScrollBarMoveReachesTheLogic) {
+  ASSERT_TRUE(Open().empty());
+  SettleAtStart();
+  const struct {
+    const char* move;
+    int code;
+    int position;
+  } cases[] = {
+      {"line down", SB_LINEDOWN, 1},
+      {"page down", SB_PAGEDOWN, 12},
+      {"line up", SB_LINEUP, 11},
+      {"page up", SB_PAGEUP, 0},
+      {"bottom", SB_BOTTOM, 88},
+      {"top", SB_TOP, 0},
+      {"line up at the top", SB_LINEUP, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.move);
+    const int before = ScrollInfo().nPos;
+    ScrollBy(c.code);
+    // The list follows the bar; the current entry stays, its row selected while listed.
+    ExpectControlsShow(c.position, 0);
+    // A move gives the bar the focus; the change it makes sends the focus back.
+    EXPECT_EQ(GetFocus(), c.position != before ? w().Edit1->hwnd() : w().ScrollBar1->hwnd());
+  }
+}
+
+TEST_F(MainWindowTest, ATabClickAndTheTabsAccessLettersChangeTheDirection) {
+  ASSERT_TRUE(Open().empty());
+  // A mouse press on the second tab, where the pointer is, as the system reports it.
+  RECT tab{};
+  SendMessageW(w().TabSet1, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+  POINT at{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+  ClientToScreen(w().TabSet1, &at);
+  SetCursorPos(at.x, at.y);
+  POINT local = at;
+  ScreenToClient(w().TabSet1, &local);
+  PostMessageW(w().TabSet1, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(local.x, local.y));
+  PostMessageW(w().TabSet1, WM_LBUTTONUP, 0, MAKELPARAM(local.x, local.y));
+  Pump();
+  EXPECT_EQ(state().CurrentDirection, 1);
+  EXPECT_EQ(TabIndex(), 1);
+  EXPECT_TRUE(Checked(w().form().GermanEnglish));
+  EXPECT_EQ(ScrollInfo().nMax, 300 - 12);
+
+  // Alt+E and Alt+G: the menu bar has no such letter and passes them on as WM_MENUCHAR.
+  EXPECT_EQ(HIWORD(SendMessageW(w().hwnd(), WM_MENUCHAR, 'e', 0)), MNC_CLOSE);
+  EXPECT_EQ(state().CurrentDirection, 0);
+  EXPECT_EQ(TabIndex(), 0);
+  EXPECT_EQ(HIWORD(SendMessageW(w().hwnd(), WM_MENUCHAR, 'G', 0)), MNC_CLOSE);
+  EXPECT_EQ(state().CurrentDirection, 1);
+  // Any other letter is no tab's: the system's default answer, nothing changes.
+  EXPECT_NE(HIWORD(SendMessageW(w().hwnd(), WM_MENUCHAR, 'q', 0)), MNC_CLOSE);
+  EXPECT_EQ(state().CurrentDirection, 1);
+}
+
+TEST_F(MainWindowTest, TheMenuItemsReachTheLogic) {
+  ASSERT_TRUE(Open().empty());
+  int abouts = 0;
+  w().form().set_about_box([&] { ++abouts; });
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
+  EXPECT_EQ(state().CurrentDirection, 1);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish),
+               0);  // already shown: nothing
+  EXPECT_EQ(state().CurrentDirection, 1);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().EnglishGerman), 0);
+  EXPECT_EQ(state().CurrentDirection, 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().About), 0);
+  EXPECT_EQ(abouts, 1);
+
+  // File > Exit writes the settings and the window goes.
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().Exit), 0);
+  EXPECT_TRUE(w().finished());
+  const std::string settings = ReadSettings();
+  EXPECT_NE(settings.find("Direction=German-English"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Left=32"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Top=32"), std::string::npos) << settings;
+}
+
+// At u = 16 the window and its controls stand exactly at the layout's figures.
+TEST_F(MainWindowTest, LayoutAtSixteenPixelsMatchesTheFigures) {
+  ASSERT_TRUE(Open().empty());
+  ASSERT_EQ(w().MeasureLayoutUnit(), 16) << "the window font is not the 96-DPI System font";
+  RECT frame;
+  GetWindowRect(w().hwnd(), &frame);
+  EXPECT_EQ(frame.right - frame.left, 596);
+  EXPECT_EQ(frame.bottom - frame.top, 340);
+  RECT client;
+  GetClientRect(w().hwnd(), &client);
+  const struct {
+    const char* name;
+    HWND window;
+    RECT expected;
+  } cases[] = {
+      {"Edit1", w().Edit1->hwnd(), {24, 24, 24 + 176, 24 + 23}},
+      {"ListBox1", w().ListBox1->hwnd(), {24, 60, 24 + 161, 60 + 196}},
+      {"ScrollBar1", w().ScrollBar1->hwnd(), {184, 61, 184 + 16, 61 + 194}},
+      {"ListBox2", w().ListBox2->hwnd(), {220, 24, 220 + 352, 24 + 228}},
+      {"Bevel1", w().Bevel1, {0, 0, client.right, kBevelHeight}},
+      {"TabSet1", w().TabSet1, {0, client.bottom - kTabSetHeight, client.right, client.bottom}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RECT actual = ChildRect(c.window);
+    EXPECT_EQ(actual.left, c.expected.left);
+    EXPECT_EQ(actual.top, c.expected.top);
+    EXPECT_EQ(actual.right, c.expected.right);
+    EXPECT_EQ(actual.bottom, c.expected.bottom);
+  }
+  // Twelve rows fit into the headword list.
+  const auto row = SendMessageW(w().ListBox1->hwnd(), LB_GETITEMHEIGHT, 0, 0);
+  EXPECT_LE(row, 16);
+}
+
+TEST_F(MainWindowTest, AMissingDictionaryShowsItsErrorBoxFirstThenTheWindow) {
+  DeleteFileW(L"g_e.lib");
+  const std::vector<SeenBox> seen = Open();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].window_class, "#32770");
+  EXPECT_EQ(seen[0].caption, "Zelvora 95");
+  EXPECT_EQ(seen[0].text, "File not found.");
+  EXPECT_TRUE(seen[0].stop_icon);
+  EXPECT_FALSE(seen[0].main_window_visible);
+  // The window opens with what the start-up had set: no direction.
+  EXPECT_TRUE(IsWindowVisible(w().hwnd()));
+  EXPECT_TRUE(Rows(w().ListBox1->hwnd()).empty());
+  EXPECT_EQ(EditText(), "");
+  EXPECT_FALSE(Checked(w().form().EnglishGerman));
+  EXPECT_FALSE(Checked(w().form().GermanEnglish));
+  const SCROLLINFO scroll = ScrollInfo();
+  EXPECT_EQ(scroll.nMin, 0);
+  EXPECT_EQ(scroll.nMax, 100);
+  EXPECT_EQ(scroll.nPos, 1);
+
+  // Every event that reads a missing dictionary reports it in the same box.
+  DeleteFileW(L"e_g.lib");
+  EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+  EXPECT_EQ(GetActiveWindow(), w().hwnd());
+  const std::vector<SeenBox> later = testing::RunClosingBoxes([&] { Type("w"); });
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].text, "File not found.");
+  EXPECT_EQ(later[0].owner, w().hwnd());
+  EXPECT_TRUE(later[0].main_window_visible);
+}
+
+TEST_F(MainWindowTest, TheSessionEndClosesWithoutTheSettings) {
+  ASSERT_TRUE(Open().empty());
+  EXPECT_EQ(SendMessageW(w().hwnd(), WM_QUERYENDSESSION, 0, 0), TRUE);
+  SendMessageW(w().hwnd(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_TRUE(w().finished());
+  EXPECT_FALSE(testing::WindowFixture::Rows(w().ListBox1->hwnd()).empty());
+  EXPECT_EQ(GetFileAttributesW(L"zelvora.ini"), INVALID_FILE_ATTRIBUTES);
+}
+
+// A dictionary of more than 65,536 entries: the thumb's place beyond 65,535 reaches the logic
+// whole, read from nTrackPos rather than from the message's 16 bits.
+class LargeDictionaryTest : public testing::WindowFixture {
+ protected:
+  LargeDictionaryTest() : WindowFixture(70000, 20) {}
+};
+
+TEST_F(LargeDictionaryTest, TheThumbDraggedPastSixtyFiveThousandMovesTheListThere) {
+  ASSERT_TRUE(Open().empty());
+  Key(VK_DOWN);
+  Key(VK_UP);
+  HWND bar = w().ScrollBar1->hwnd();
+  RECT client;
+  GetClientRect(bar, &client);
+  const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+  // A drag of the thumb from the top to near the bottom: the bar tracks it in its own loop.
+  const int x = client.right / 2;
+  const int from = arrow + 2;
+  const int to = client.bottom - arrow - 4;
+  PostMessageW(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, (from + to) / 2));
+  PostMessageW(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, to));
+  PostMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(x, to));
+  SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, from));
+  Pump();
+  const int position = w().form().ScrollBar1.Position();
+  EXPECT_GT(position, 65535);
+  EXPECT_EQ(ScrollInfo().nPos, position);
+  EXPECT_EQ(Top(), position);
+  EXPECT_EQ(Rows(w().ListBox1->hwnd()).front(), GeneratedHeadword(position));
+  EXPECT_EQ(state().CurrentIndex, 0);  // the current entry stays
+}
+
+}  // namespace
+}  // namespace zelvora
