@@ -12,12 +12,23 @@ namespace {
 
 using Senses = std::vector<Sense>;
 
+struct LineCase {
+  std::string_view line;
+  Senses german, english;
+};
+
+template <std::size_t N>
+void ExpectSplits(const LineCase (&cases)[N]) {
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const DingLine parsed = ParseDingLine(c.line);
+    EXPECT_EQ(parsed.sides[kGermanSide], c.german);
+    EXPECT_EQ(parsed.sides[kEnglishSide], c.english);
+  }
+}
+
 TEST(ParseDingLineTest, SplitsSidesSensesAndSynonyms) {
-  struct Case {
-    std::string_view line;
-    Senses german, english;
-  };
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"Aalbestand {m} | Aalbest\xE4nde {pl} :: eel stock | eel stocks",
        {{"Aalbestand {m}"}, {"Aalbest\xE4nde {pl}"}},
        {{"eel stock"}, {"eel stocks"}}},
@@ -40,12 +51,66 @@ TEST(ParseDingLineTest, SplitsSidesSensesAndSynonyms) {
       // An empty sense pairs with its partner all the same.
       {"a |  | c :: x | y | z", {{"a"}, {}, {"c"}}, {{"x"}, {"y"}, {"z"}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    const DingLine parsed = ParseDingLine(c.line);
-    EXPECT_EQ(parsed.sides[kGermanSide], c.german);
-    EXPECT_EQ(parsed.sides[kEnglishSide], c.english);
-  }
+  ExpectSplits(cases);
+}
+
+// Abbreviations between slashes hide their "; " like brackets; slashes between words
+// ("und/oder", "km/h", "er/sie"), spaced slashes ("/ % /") and a slash before a separator
+// hide nothing. Lines from the Ding list, shortened.
+TEST(ParseDingLineTest, AbbreviationsHideTheirSeparatorsOrdinarySlashesDoNot) {
+  const LineCase cases[] = {
+      {"oder {conj} /o.; od./ | oder auch :: or | or perhaps",
+       {{"oder {conj} /o.; od./"}, {"oder auch"}},
+       {{"or"}, {"or perhaps"}}},
+      {"Mehrwertsteuer {f} /MwSt.; MWSt./; Umsatzsteuer {f} [Dt.] [fin.] | ausschlie\xDFlich "
+       "Mehrwertsteuer und/oder Steuern :: value-added tax; VAT | exclusive of VAT and/or taxes",
+       {{"Mehrwertsteuer {f} /MwSt.; MWSt./", "Umsatzsteuer {f} [Dt.] [fin.]"},
+        {"ausschlie\xDFlich Mehrwertsteuer und/oder Steuern"}},
+       {{"value-added tax", "VAT"}, {"exclusive of VAT and/or taxes"}}},
+      {"nachmittags {adv} :: in the afternoon /p.m.; pm; PM/",
+       {{"nachmittags {adv}"}},
+       {{"in the afternoon /p.m.; pm; PM/"}}},
+      // Slashes inside: the abbreviation closes at the slash that ends a word.
+      {"Kilometer {pl} pro Stunde /km/h/; Stundenkilometer {pl} [phys.] | ein 30-Minuten-Lauf "
+       "mit 10 km/h :: kilometres per hour [Br.]; kilometers per hour [Am.] /km/h/ /kmph/ /kph/ "
+       "| a 30-minute run at 10 kmph",
+       {{"Kilometer {pl} pro Stunde /km/h/", "Stundenkilometer {pl} [phys.]"},
+        {"ein 30-Minuten-Lauf mit 10 km/h"}},
+       {{"kilometres per hour [Br.]", "kilometers per hour [Am.] /km/h/ /kmph/ /kph/"},
+        {"a 30-minute run at 10 kmph"}}},
+      {"bei einer Bank :: account with/at a bank /acct; a/c/; bank account",
+       {{"bei einer Bank"}},
+       {{"account with/at a bank /acct; a/c/", "bank account"}}},
+      // A bracket inside an abbreviation is a character, not a bracket that hides " | ".
+      {"eckige Klammer {f} [print] | \xF6"
+       "ffnende eckige Klammer /[/ | schlie\xDF"
+       "ende eckige "
+       "Klammer /]/ :: square bracket | left square bracket /[/ | right square bracket /]/",
+       {{"eckige Klammer {f} [print]"},
+        {"\xF6"
+         "ffnende eckige Klammer /[/"},
+        {"schlie\xDF"
+         "ende eckige Klammer /]/"}},
+       {{"square bracket"}, {"left square bracket /[/"}, {"right square bracket /]/"}}},
+      // Spaced slashes are words of the text.
+      {"Prozent {n} / % /; Hundertstel {n}; vom Hundert /v. H./ [math.] :: per cent [Br.]; "
+       "percent [Am.] / % /",
+       {{"Prozent {n} / % /", "Hundertstel {n}", "vom Hundert /v. H./ [math.]"}},
+       {{"per cent [Br.]", "percent [Am.] / % /"}}},
+      {"etw. auswendig lernen {v} :: learned / learnt by heart; learned / learnt off by heart",
+       {{"etw. auswendig lernen {v}"}},
+       {{"learned / learnt by heart", "learned / learnt off by heart"}}},
+      {"rund um die Uhr; 24/7 [ugs.] :: around the clock; 24/7 [coll.]; w/o",
+       {{"rund um die Uhr", "24/7 [ugs.]"}},
+       {{"around the clock", "24/7 [coll.]", "w/o"}}},
+      {"er/sie/es duftet; ich/er/sie/es duftete :: he/she/it smells; I/he/she/it smelled",
+       {{"er/sie/es duftet", "ich/er/sie/es duftete"}},
+       {{"he/she/it smells", "I/he/she/it smelled"}}},
+      // An abbreviation never spans a sense or a side.
+      {"a /x | y/ :: b | c", {{"a /x"}, {"y/"}}, {{"b"}, {"c"}}},
+      {"a /x :: y/", {{"a /x"}}, {{"y/"}}},
+  };
+  ExpectSplits(cases);
 }
 
 TEST(ParseDingLineTest, RefusesLinesThatDoNotPairUp) {

@@ -176,6 +176,7 @@ const std::vector<Everyday>& GermanWords() {
       {"alt", {"old"}},
       {"neu", {"new"}},
       {"und", {"and"}},
+      {"oder", {"or"}},
       {"aber", {"but"}},
       {"mit", {"with"}},
       {"nicht", {"not"}},

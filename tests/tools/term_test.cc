@@ -24,6 +24,18 @@ TEST(SplitOutsideBracketsTest, SeparatorsInsideBracketsDoNotSplit) {
       // An opening bracket that never closes is plain text and hides nothing.
       {"Dicke (> 0,25 mm; a; b", "; ", {"Dicke (> 0,25 mm", "a", "b"}},
       {"Smiley /:-)/; smily", "; ", {"Smiley /:-)/", "smily"}},
+      // Abbreviations hide their separators too; ordinary slashes do not.
+      {"oder {conj} /o.; od./ | oder auch", " | ", {"oder {conj} /o.; od./", "oder auch"}},
+      {"Mehrwertsteuer /MwSt.; MWSt./; Umsatzsteuer",
+       "; ",
+       {"Mehrwertsteuer /MwSt.; MWSt./", "Umsatzsteuer"}},
+      {"account /acct; a/c/; bank account", "; ", {"account /acct; a/c/", "bank account"}},
+      {"und/oder; er/sie; 24/7; w/o", "; ", {"und/oder", "er/sie", "24/7", "w/o"}},
+      {"learned / learnt; learned / learnt off",
+       "; ",
+       {"learned / learnt", "learned / learnt off"}},
+      {"Prozent / % /; Hundertstel", "; ", {"Prozent / % /", "Hundertstel"}},
+      {"a /b; c", "; ", {"a /b", "c"}},
       {"{a; {b; c}; d}; e", "; ", {"{a; {b; c}; d}", "e"}},
       {"", "; ", {""}},
       {"a; ", "; ", {"a", ""}},
@@ -59,6 +71,53 @@ TEST(BareHeadwordTest, RemovesAnnotationsKeepsTheWordAsWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     EXPECT_EQ(BareHeadword(c.term), c.headword);
+  }
+}
+
+// Abbreviations as the Ding list writes them: a slash after a space (or at the start) before
+// a character other than a space, up to a slash that ends a word. They leave the headword and
+// stay in the annotations; ordinary slashes stay in the word.
+TEST(BareHeadwordTest, AbbreviationsLeaveTheHeadwordOrdinarySlashesStay) {
+  struct Case {
+    std::string_view term, headword, annotations;
+  };
+  const Case cases[] = {
+      {"oder {conj} /o.; od./", "oder", "[Konj.] /o.; od./"},
+      {"in the afternoon /p.m.; pm; PM/", "in the afternoon", "/p.m.; pm; PM/"},
+      {"zum Beispiel /z. B./", "zum Beispiel", "/z. B./"},
+      {"Doktor der Medizin /Dr. med./", "Doktor der Medizin", "/Dr. med./"},
+      {"Kilometer {pl} pro Stunde /km/h/", "Kilometer pro Stunde", "[Pl.] /km/h/"},
+      {"schwarz/wei\xDF /sw, s/w/", "schwarz/wei\xDF", "/sw, s/w/"},
+      {"junior /Jun., jun., Jnr, Jr/", "junior", "/Jun., jun., Jnr, Jr/"},
+      {"\xF6"
+       "ffnende eckige Klammer /[/",
+       "\xF6"
+       "ffnende eckige Klammer",
+       "/[/"},
+      {"kilometers per hour [Am.] /km/h/ /kmph/ /kph/", "kilometers per hour",
+       "[Am.] /km/h/ /kmph/ /kph/"},
+      // A comma that lists abbreviations goes with them; one before words joins them.
+      {"Gesellschaft mit beschr\xE4nkter Haftung /GmbH/, /GesmbH/ [\xD6s.] [econ.]",
+       "Gesellschaft mit beschr\xE4nkter Haftung", "/GmbH/ /GesmbH/ [\xD6s.] [econ.]"},
+      {"autoclaved aerated concrete /AAC/, autoclaved cellular concrete /ACC/",
+       "autoclaved aerated concrete, autoclaved cellular concrete", "/AAC/ /ACC/"},
+      {"/GdbR/, BGB-Gesellschaft", "BGB-Gesellschaft", "/GdbR/"},
+      {"(feste) Zusage {f}, etw. zu tun", "(feste) Zusage, etw. zu tun", "[f.]"},
+      // Slashes that are no abbreviation.
+      {"und/oder", "und/oder", ""},
+      {"ein 30-Minuten-Lauf mit 10 km/h", "ein 30-Minuten-Lauf mit 10 km/h", ""},
+      {"24/7 [coll.]", "24/7", "[coll.]"},
+      {"w/o", "w/o", ""},
+      {"learned / learnt by heart", "learned / learnt by heart", ""},
+      {"Prozent {n} / % /", "Prozent / % /", "[n.]"},
+      {"//.ed/ [slang]", "//.ed/", "[slang]"},  // the slang word, all slashes
+      {"a /b", "a /b", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    const AnalysedTerm t = AnalyseTerm(c.term);
+    EXPECT_EQ(t.headword, c.headword);
+    EXPECT_EQ(t.annotations, c.annotations);
   }
 }
 

@@ -1,5 +1,6 @@
 // One line of the Ding word list, "German part :: English part", split into senses (" | ")
-// and the synonyms of each sense ("; "). Separators inside brackets do not split.
+// and the synonyms of each sense ("; "). Separators inside brackets and abbreviations
+// ("/o.; od./") do not split.
 #pragma once
 
 #include <array>

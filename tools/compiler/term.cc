@@ -36,15 +36,6 @@ PieceKind KindFor(char open) {
   }
 }
 
-// An abbreviation is a whole word between slashes, "/AGB/"; "er/sie" is not one.
-std::size_t AbbreviationEnd(std::string_view text, std::size_t pos) {
-  if (text[pos] != '/' || (pos > 0 && text[pos - 1] != ' ')) return std::string_view::npos;
-  std::size_t end = text.find(' ', pos);
-  if (end == std::string_view::npos) end = text.size();
-  if (end - pos < 3 || text[end - 1] != '/') return std::string_view::npos;
-  return end;
-}
-
 // The token strings of grammar labels, without a leading space.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kGrammarTokens = {{
     {"f", "[f.]"},
@@ -116,15 +107,26 @@ std::size_t TrailingCommentsStart(const std::vector<TermPiece>& pieces) {
   return start;
 }
 
-// The text pieces and the comments before `trailing`, spaces collapsed.
+// The text pieces and the comments before `trailing`, spaces collapsed. A comma that listed
+// removed annotations goes with them: "Haftung /GmbH/, /GesmbH/ [Ös.]" is "Haftung",
+// "concrete /AAC/, cellular concrete" is "concrete, cellular concrete".
 void WordsOf(const std::vector<TermPiece>& pieces, std::size_t trailing, std::string& out) {
   out.clear();
+  bool after_annotation = false;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const TermPiece& p = pieces[i];
     if (p.kind == PieceKind::kText || (p.kind == PieceKind::kComment && i < trailing)) {
-      out += p.text;
+      std::string_view text = p.text;
+      if (after_annotation && p.kind == PieceKind::kText && TrimSpaces(text).starts_with(',')) {
+        text.remove_prefix(text.find(',') + 1);
+        TrimTrailingSpaces(out);
+        if (!out.empty() && !TrimSpaces(text).empty()) out.push_back(',');
+      }
+      out += text;
+      after_annotation = false;
     } else {
       out.push_back(' ');  // "Haus {n} ohne" keeps the words apart
+      after_annotation = true;
     }
   }
   CollapseSpaces(out);
@@ -153,10 +155,36 @@ std::size_t ClosingBracket(std::string_view text, std::size_t open) {
   return std::string_view::npos;
 }
 
+std::size_t AbbreviationEnd(std::string_view text, std::size_t open) {
+  const std::size_t size = text.size();
+  if (text[open] != '/' || (open > 0 && text[open - 1] != ' ')) return std::string_view::npos;
+  // "learned / learnt", "Prozent {n} / % /; ..." and a slash before a separator open nothing.
+  if (open + 1 == size) return std::string_view::npos;
+  const char first = text[open + 1];
+  if (first == ' ' || first == '/' || first == ';' || first == ',' || first == '|') {
+    return std::string_view::npos;
+  }
+  for (std::size_t i = open + 2; i < size; ++i) {
+    const char c = text[i];
+    // An abbreviation stays within its sense and its side.
+    if ((c == '|' || c == ':') && text[i - 1] == ' ' &&
+        (text.substr(i - 1).starts_with(" | ") || text.substr(i - 1).starts_with(" :: "))) {
+      return std::string_view::npos;
+    }
+    if (c != '/' || text[i - 1] == ' ') continue;
+    // The closing slash ends a word: "/km/h/" closes at its last slash, "/GmbH/, /GesmbH/"
+    // are two.
+    if (i + 1 == size || text[i + 1] == ' ' || text[i + 1] == ';' || text[i + 1] == ',') {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
 std::size_t NextSplitCandidate(std::string_view text, char key, std::size_t from) {
   for (std::size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == key || c == '{' || c == '[' || c == '(' || c == '<') return i;
+    if (c == key || c == '{' || c == '[' || c == '(' || c == '<' || c == '/') return i;
   }
   return std::string_view::npos;
 }

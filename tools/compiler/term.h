@@ -28,7 +28,16 @@ std::string_view TrimSpaces(std::string_view s);
 // when it never closes (then the opening character is plain text).
 std::size_t ClosingBracket(std::string_view text, std::size_t open);
 
-// Splits `text` at every `separator` that lies outside brackets.
+// Where the abbreviation opened by the slash at `open` ends, one past its closing slash; npos
+// when that slash opens none. An abbreviation opens at a slash at the start or after a space,
+// followed by a character other than a space, a slash, ';', ',' or '|', and closes at the
+// first later slash after a character other than a space that ends a word (followed by the
+// end, a space, ';' or ','). It may hold spaces, slashes and "; " ("/z. B./", "/km/h/",
+// "/o.; od./") but no sense or side separator. "and/or", "km/h", "24/7", "w/o" and
+// "learned / learnt" are no abbreviations.
+std::size_t AbbreviationEnd(std::string_view text, std::size_t open);
+
+// Splits `text` at every `separator` that lies outside brackets and abbreviations.
 std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
                                                    std::string_view separator);
 
@@ -70,7 +79,7 @@ void AnalyseTerm(std::string_view term, AnalysedTerm& out);
 void RenderTerm(std::string_view term, std::string& out);
 
 // Where the next character that may matter for splitting lies at or after `from`: `key` (a
-// character of the separator) or an opening bracket; npos when none follows.
+// character of the separator), an opening bracket or a slash; npos when none follows.
 std::size_t NextSplitCandidate(std::string_view text, char key, std::size_t from);
 
 template <typename PartFn>
@@ -93,7 +102,12 @@ void ForEachPartOutsideBrackets(std::string_view text, std::string_view separato
       }
       continue;
     }
-    // A bracket, passed over whole; one that never closes is plain text.
+    // A bracket or an abbreviation, passed over whole; one that never closes is plain text.
+    if (text[i] == '/') {
+      const std::size_t end = AbbreviationEnd(text, i);
+      pos = end != std::string_view::npos ? end : i + 1;
+      continue;
+    }
     const std::size_t close = ClosingBracket(text, i);
     pos = close != std::string_view::npos ? close + 1 : i + 1;
   }
