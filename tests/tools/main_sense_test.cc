@@ -99,6 +99,26 @@ TEST(GroupOrderTest, RankFollowsRoleSizeAndNarrowing) {
   }
 }
 
+TEST(GroupOrderTest, OnlyNarrowedCentralEntriesAreOrderedByTheirSize) {
+  // "fast (speed)" in a line of 9 senses goes before "fast (act of fasting)" in one of 6; two
+  // plain central entries keep the source order, whatever their size.
+  auto central = [](bool narrowed, std::size_t senses) {
+    return GroupTraits{.main_word = true,
+                       .more_senses = true,
+                       .examples = true,
+                       .narrowed = narrowed,
+                       .senses = senses};
+  };
+  EXPECT_LT(GroupRank(central(true, 9)), GroupRank(central(true, 6)));
+  EXPECT_LT(GroupRank(central(true, 500)), GroupRank(central(true, 6)));
+  EXPECT_EQ(GroupRank(central(false, 9)), GroupRank(central(false, 6)));
+  // However big, a narrowed central entry stays behind a plain one and before a plain main
+  // word's small line.
+  const GroupTraits small_main{.main_word = true, .more_senses = true};
+  EXPECT_LT(GroupRank(central(false, 6)), GroupRank(central(true, 500)));
+  EXPECT_LT(GroupRank(central(true, 6)), GroupRank(small_main));
+}
+
 TEST(GroupOrderTest, NarrowedSensesAreToldFromTheTerms) {
   struct Case {
     std::string line;
@@ -219,12 +239,12 @@ const std::vector<Everyday>& EnglishWords() {
       {"to sleep", {"schlafen"}},
       {"to see", {"sehen"}, true},
       {"to make", {"machen"}, true},
-      {"to speak", {"sprechen"}, true},
+      {"to speak", {"sprechen"}},
       {"beautiful", {"schön"}},
       {"big", {"groß"}},
       {"small", {"klein"}},
       {"good", {"gut"}, true},
-      {"fast", {"schnell"}, true},
+      {"fast", {"schnell"}},
       {"old", {"alt"}},
       {"new", {"neu"}},
       {"and", {"und"}, true},

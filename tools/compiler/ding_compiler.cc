@@ -155,6 +155,7 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
     traits.examples = source.size() >= kSensesOfACentralEntry;
     traits.narrowed = SenseIsNarrowed(line, o.at.front().first, from);
     traits.see_also = see_also;
+    traits.senses = source.size();
     sink.BeginGroup(headword, GroupRank(traits));
     for (const auto& [k, j] : o.at) {
       const AnalysedTerm& term = src.Term(k, j);

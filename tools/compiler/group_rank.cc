@@ -74,12 +74,25 @@ bool TermIsNarrowed(std::string_view term, bool comments) {
 }  // namespace
 
 std::uint8_t GroupRank(const GroupTraits& traits) {
-  if (traits.see_also) return 6;
+  // Each class below spans kSpread ranks, so that a class can order its own groups.
+  constexpr std::size_t kSpread = 32;
+  auto rank = [](std::size_t class_rank, std::size_t within = 0) {
+    return static_cast<std::uint8_t>(class_rank * kSpread + within);
+  };
+  if (traits.see_also) return rank(6);
   // A line that holds only a word with its plural or its forms says little; one with
   // inflected forms and many phrases is the word's central entry, whatever its label.
-  if (traits.main_word && traits.examples) return traits.narrowed ? 1 : 0;
-  if (traits.main_word) return traits.narrowed ? 3 : 2;
-  return traits.narrowed ? 5 : 4;
+  if (traits.main_word && traits.examples) {
+    if (!traits.narrowed) return rank(0);
+    // Central entries whose senses are all narrowed ("fast (act of fasting)", "fast (speed)")
+    // have no label to tell the everyday one by; the line that holds more comes first. Plain
+    // central entries keep the source order: there a bigger line is as often a rarer sense
+    // (the line "Haus {n}; Zuhause {n}", home, holds more than "Haus {n}", house).
+    const std::size_t senses = std::min(traits.senses, kSpread - 1);
+    return rank(1, kSpread - 1 - senses);
+  }
+  if (traits.main_word) return rank(traits.narrowed ? 3 : 2);
+  return rank(traits.narrowed ? 5 : 4);
 }
 
 bool SenseIsNarrowed(const DingLine& line, std::size_t k, int from) {

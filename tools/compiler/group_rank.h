@@ -18,6 +18,7 @@ struct GroupTraits {
   bool examples = false;     // many of them: inflected forms and phrases, not just a plural
   bool narrowed = false;     // the sense carries a subject-field label or a narrowing comment
   bool see_also = false;     // the group only points to the line's main word for the rest
+  std::size_t senses = 0;    // how many senses the line has (orders narrowed central entries)
 };
 
 // How many senses a line needs for its main word to count as a word's central entry: more
