@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, TypingSearchesAndTheBoxKeepsWhatWasTyped) {
   ExpectControlsShow(50, 50);
   // Backspace edits, and the search follows the shorter text.
   const std::string typed = GeneratedHeadword(50);
-  Key(VK_BACK);
+  Type("\b");  // the key and its character, as the system delivers Backspace
   EXPECT_EQ(EditText(), typed.substr(0, typed.size() - 1));
   // The first headword that begins with the shorter text: the first of its run of 26.
   EXPECT_EQ(state().CurrentIndex, 26 * (50 / 26));

@@ -72,11 +72,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 std::string WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return platform::TextFromWide(text);
+  return platform::TextFromWide(WideWindowText(window));
 }
 
 std::vector<SeenBox> RunClosingBoxes(const std::function<void()>& action,

@@ -63,20 +63,6 @@ int Cp1252Offset(const QString& text, int units) {
   return static_cast<int>(ToCp1252(text.left(units)).size());
 }
 
-// Keys that a single-line box does nothing with; the handlers alone act on them.
-bool LeftToTheHandlers(int key) {
-  switch (key) {
-    case kVkEscape:
-    case kVkPrior:
-    case kVkNext:
-    case kVkUp:
-    case kVkDown:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 void BoundLineEdit::LearnUserEdit() {
@@ -102,7 +88,7 @@ void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyOf(*event);
   // OnKeyDown first, with the text as it was; then the box handles the key as usual.
   if (key != 0) binding_.Run([&] { control_.UserKeyDownEvent(key); });
-  if (LeftToTheHandlers(key)) {
+  if (LeftToTheKeyHandlers(key)) {
     event->accept();
     return;
   }

@@ -43,7 +43,9 @@ class SubclassedWindow {
   bool mouse_pressing_ = false;
 };
 
-// EDIT: the logic keeps the text, the caret and the selection; the box shows them.
+// EDIT: the box does its own caret, selection, clipboard, context menu and undo; the logic
+// hears each key first (OnKeyDown) and then learns the resulting text and selection as the
+// user's edit (UserEdit). The program's changes are put onto the box without coming back.
 class BoundEdit : public SubclassedWindow, public EditBox::Observer {
  public:
   BoundEdit(Binding& binding, EditBox& control, HWND hwnd);
@@ -52,12 +54,17 @@ class BoundEdit : public SubclassedWindow, public EditBox::Observer {
   void TextChanged(const std::string& text) override;
   void SelectionChanged(int start, int length) override;
 
+  // Hands the box's text and selection to the logic as the user's edit, if they differ from
+  // what it holds. Called after the messages that may edit, and on the box's EN_CHANGE.
+  void LearnUserEdit();
+
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void TypeCharacter(wchar_t character);
-  void Paste();
+  void ShowSelection();
+  // The caret's end of the selection [start, end) in UTF-16 units.
+  int CaretOf(int start, int end) const;
 
   EditBox& control_;
 };

@@ -1,12 +1,45 @@
 #include "bindings/win32/bound_controls.h"
+#include "browser/controls/virtual_keys.h"
 #include "platform/win32/wide_text.h"
 
 namespace zelvora {
 
 namespace {
 
-constexpr wchar_t kCtrlC = 0x03;
-constexpr wchar_t kCtrlV = 0x16;
+constexpr wchar_t kCtrlA = 0x01;
+constexpr wchar_t kEscapeCharacter = 0x1B;
+
+// The number of Windows-1252 characters in the first `units` UTF-16 units of `text`.
+int TextOffset(const std::wstring& text, int units) {
+  return static_cast<int>(platform::TextFromWide(std::wstring_view(text).substr(0, units)).size());
+}
+
+// Messages after which the box may hold another text or selection of the user's making: the
+// keys, the mouse, the clipboard and undo (also from the box's context menu, which runs its
+// commands inside WM_CONTEXTMENU), and a selection or text set by someone else.
+bool MayEdit(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_CONTEXTMENU:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_SETSEL:
+    case EM_REPLACESEL:
+    case WM_SETTEXT:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -20,36 +53,55 @@ BoundEdit::~BoundEdit() {
 }
 
 void BoundEdit::TextChanged(const std::string& text) {
-  // The box's EN_CHANGE that this raises is not the user's: the logic learns of typing from
-  // the keys themselves.
+  // The EN_CHANGE that this raises is the program's own, not the user's.
   MirrorScope mirror(binding_);
   SetWindowTextW(hwnd(), platform::WideFromText(text).c_str());
 }
 
-void BoundEdit::SelectionChanged(int start, int length) {
+void BoundEdit::SelectionChanged(int, int) {
+  ShowSelection();
+}
+
+void BoundEdit::ShowSelection() {
   MirrorScope mirror(binding_);
-  // The caret stands at the second end.
-  SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+  // EM_SETSEL leaves the caret at its second end.
+  SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(control_.Anchor()),
+               static_cast<LPARAM>(control_.CaretPosition()));
 }
 
-void BoundEdit::TypeCharacter(wchar_t character) {
-  const std::string typed = platform::TextFromWide(std::wstring_view(&character, 1));
-  for (char c : typed) binding_.Run([&] { control_.UserTypeCharacter(c); });
-}
-
-void BoundEdit::Paste() {
-  if (!OpenClipboard(hwnd())) return;
-  std::wstring text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
+int BoundEdit::CaretOf(int start, int end) const {
+  if (start == end) return end;
+  // EM_GETSEL gives the ends in order; the caret shows which one moves. Without the focus the
+  // box has no caret, and a selection that the logic holds keeps its direction.
+  if (start == control_.SelStart() && end == control_.SelStart() + control_.SelLength()) {
+    return control_.CaretPosition();
   }
-  CloseClipboard();
-  // A single-line box takes the first line.
-  text = text.substr(0, text.find_first_of(L"\r\n"));
-  for (wchar_t c : text) TypeCharacter(c);
+  POINT caret{};
+  if (GetFocus() != hwnd() || !GetCaretPos(&caret)) return end;
+  const LRESULT at_start = SendMessageW(hwnd(), EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
+  return at_start != -1 && static_cast<short>(LOWORD(at_start)) == caret.x ? start : end;
+}
+
+void BoundEdit::LearnUserEdit() {
+  if (binding_.mirroring > 0) return;
+  const std::wstring shown = WideWindowText(hwnd());
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const int caret_units = CaretOf(static_cast<int>(start), static_cast<int>(end));
+  const int anchor_units =
+      caret_units == static_cast<int>(start) ? static_cast<int>(end) : static_cast<int>(start);
+  std::string text = platform::TextFromWide(shown);
+  const int anchor = TextOffset(shown, anchor_units);
+  const int caret = TextOffset(shown, caret_units);
+  if (text == control_.Text() && anchor == control_.Anchor() && caret == control_.CaretPosition()) {
+    return;
+  }
+  binding_.Run([&] { control_.UserEdit(std::move(text), anchor, caret); });
+  // A character without a Windows-1252 byte is held as "?": show what the box holds.
+  if (platform::WideFromText(control_.Text()) != shown) {
+    TextChanged(control_.Text());
+    ShowSelection();
+  }
 }
 
 LRESULT BoundEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -62,53 +114,37 @@ LRESULT BoundEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return code | DLGC_WANTALLKEYS;
     }
     case WM_KEYDOWN:
-      binding_.Run([&] { control_.UserKeyDown(static_cast<int>(wparam)); });
-      return 0;
+    case WM_SYSKEYDOWN: {
+      // OnKeyDown first, with the text as it was; then the box handles the key as usual,
+      // except for the navigation keys that only the handlers act on.
+      const int key = static_cast<int>(wparam);
+      binding_.Run([&] { control_.UserKeyDownEvent(key); });
+      if (message == WM_KEYDOWN && LeftToTheKeyHandlers(key)) return 0;
+      break;
+    }
     case WM_KEYUP:
-      binding_.Run([&] { control_.UserKeyUp(static_cast<int>(wparam)); });
-      return 0;
-    case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
       // Alt and F10 reach the key handlers too; the menu bar then takes them as usual.
-      binding_.Run([&] {
-        if (message == WM_SYSKEYDOWN) {
-          control_.UserKeyDown(static_cast<int>(wparam));
-        } else {
-          control_.UserKeyUp(static_cast<int>(wparam));
-        }
-      });
+      LearnUserEdit();
+      binding_.Run([&] { control_.UserKeyUp(static_cast<int>(wparam)); });
       return Default(message, wparam, lparam);
-    case WM_CHAR: {
-      const auto character = static_cast<wchar_t>(wparam);
-      if (character == kCtrlC) return Default(message, wparam, lparam);  // copy
-      if (character == kCtrlV) {
-        Paste();
-      } else if (character >= 0x20 && character != 0x7F) {
-        TypeCharacter(character);
+    case WM_CHAR:
+      if (static_cast<wchar_t>(wparam) == kEscapeCharacter) return 0;  // the box would beep
+      if (static_cast<wchar_t>(wparam) == kCtrlA) {
+        // Select all, as the edit box of later Windows versions does and Wine's does not.
+        SendMessageW(hwnd(), EM_SETSEL, 0, -1);
+        return 0;
       }
-      return 0;  // control characters type nothing, and Esc does not beep
-    }
-    case WM_PASTE:
-      Paste();
-      return 0;
-    case WM_CUT:
-    case WM_CLEAR:
-    case WM_UNDO:
-    case EM_UNDO:
-      return 0;  // the logic keeps the text: no change of it behind the logic's back
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      binding_.Run([&] { control_.UserClick(); });
-      return 0;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-    case WM_CONTEXTMENU:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-      return 0;
+      break;
     default:
-      return Default(message, wparam, lparam);
+      break;
   }
+  const LRESULT result = Default(message, wparam, lparam);
+  // A move without the button pressed selects nothing.
+  if (MayEdit(message) && (message != WM_MOUSEMOVE || (wparam & MK_LBUTTON) != 0)) {
+    LearnUserEdit();
+  }
+  return result;
 }
 
 }  // namespace zelvora

@@ -303,6 +303,7 @@ void TForm1::Command(UINT id, UINT code, HWND from) {
     }
     return;
   }
+  if (code == EN_CHANGE && from == Edit1->hwnd()) Edit1->LearnUserEdit();
   if (code == LBN_SELCHANGE) {
     if (from == ListBox1->hwnd()) ListBox1->SelectionChangedByKeyboard();
     if (from == ListBox2->hwnd()) ListBox2->SelectionChangedByKeyboard();

@@ -12,3 +12,17 @@
 // windows.h first: the common controls' and the shell's headers build on it.
 #include <commctrl.h>
 #include <shellapi.h>
+
+#include <string>
+
+namespace zelvora {
+
+// A window's text as the system holds it (UTF-16).
+inline std::wstring WideWindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
+}  // namespace zelvora

@@ -26,4 +26,20 @@ constexpr int VirtualKeyForCharacter(char c) {
   return kVkOtherCharacter;
 }
 
+// The navigation keys that a single-line box does nothing with (it would beep at Esc, and move
+// the caret at Up and Down as at Left and Right): the search box's key handlers alone act on
+// them, and a binding keeps them from the platform's own box.
+constexpr bool LeftToTheKeyHandlers(int key) {
+  switch (key) {
+    case kVkEscape:
+    case kVkPrior:
+    case kVkNext:
+    case kVkUp:
+    case kVkDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace zelvora
