@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,10 +117,70 @@ TEST_F(AboutBoxTest, TheComponentsStandAtTheirPlacesWithTheirTexts) {
   }
   // OK is the default button: Enter presses it.
   EXPECT_EQ(SendMessageW(box_->AboutBox, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
-  EXPECT_EQ(GetWindowLongW(box_->OKButton, GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+  // It draws its glyph itself, so it is an owner-drawn button, not a BS_DEFPUSHBUTTON.
+  EXPECT_EQ(GetWindowLongW(box_->OKButton, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
   EXPECT_EQ(GetDlgCtrlID(box_->OKButton), IDOK);
   // The tab order: OK, then Download.
   EXPECT_EQ(GetNextDlgTabItem(box_->AboutBox, box_->OKButton, FALSE), box_->Button1);
+}
+
+// OK drawn into a bitmap as the system asks for it: the green check mark begins 2 pixels from
+// the left edge and the black caption stands in the middle of the room right of the glyph.
+TEST_F(AboutBoxTest, OKDrawsItsGlyphTwoPixelsInAndItsCaptionCentredRightOfIt) {
+  RECT client;
+  GetClientRect(box_->OKButton, &client);
+  const int width = client.right, height = client.bottom;
+  ASSERT_EQ(width, 77);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bitmap, nullptr);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  DRAWITEMSTRUCT item{ODT_BUTTON, IDOK, 0, ODA_DRAWENTIRE, 0, box_->OKButton, dc, client, 0};
+  EXPECT_EQ(SendMessageW(box_->AboutBox, WM_DRAWITEM, IDOK, reinterpret_cast<LPARAM>(&item)), TRUE);
+  GdiFlush();
+
+  // The columns with glyph (green) pixels, and with caption (black) pixels inside the
+  // button's black-edged frame.
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  int glyph_left = width, glyph_right = -1, text_left = width, text_right = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixels[y * width + x];
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      const bool inside = x >= 4 && x < width - 4 && y >= 4 && y < height - 4;
+      if (g > 80 && r < 60 && b < 60) {
+        glyph_left = std::min(glyph_left, x);
+        glyph_right = std::max(glyph_right, x);
+      } else if (inside && r < 60 && g < 60 && b < 60) {
+        text_left = std::min(text_left, x);
+        text_right = std::max(text_right, x);
+      }
+    }
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+
+  EXPECT_EQ(glyph_left, 2);
+  EXPECT_EQ(glyph_right, 2 + 15);
+  ASSERT_GE(text_left, 0);
+  ASSERT_GT(text_right, text_left);
+  // The caption's ink centred between the glyph's right edge and the button's right edge.
+  const int room_left = text_left - (glyph_right + 1);
+  const int room_right = width - (text_right + 1);
+  EXPECT_LE(std::abs(room_left - room_right), 2) << room_left << " vs " << room_right;
+  // The placement the drawing used.
+  const GlyphButtonPlaces places = box_->OKButtonPlaces();
+  EXPECT_EQ(places.glyph_left, 2);
+  EXPECT_NEAR(places.caption_left, text_left, 1);
 }
 
 TEST_F(AboutBoxTest, DownloadWritesThePageAndHandsItToTheShell) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bindings/win32/error_box.h"
+#include "bindings/win32/glyph_button.h"
 #include "bindings/win32/resource_ids.h"
 #include "browser/form/main_form.h"
 #include "platform/path.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
 constexpr int kButton1Id = 200;
+// The side of OK's check-mark glyph at 96 DPI.
+constexpr int kOKGlyphSize = 16;
 // A dialog frame: fixed size, a close box, no minimise or maximise box.
 // The panel's inside is the dialog's own background, so the dialog does not clip its
 // children away when it paints.
@@ -104,8 +107,8 @@ void TAboutBox::Build() {
   // In the declared tab order: Panel1, OKButton, Button1. The panel's frame is a lowered outer
   // and a raised inner bevel: the etched frame.
   Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, kPanel1Bounds);
-  OKButton =
-      Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, kOKButtonBounds);
+  // OK draws its glyph and caption itself; it is the default button through DM_GETDEFID.
+  OKButton = Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_OWNERDRAW, IDOK, kOKButtonBounds);
   ok_font_.ApplyTo(OKButton);
   Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON, kButton1Id,
                   kButton1Bounds);
@@ -123,6 +126,16 @@ void TAboutBox::Build() {
     Labels.push_back(window);
     label_mirrors_.push_back(std::make_unique<LabelMirror>(*label, window));
   }
+}
+
+GlyphButtonLook TAboutBox::OKButtonLook() const {
+  return {Scaled(kOKButtonMargin),
+          kOKButtonSpacing < 0 ? kOKButtonSpacing : Scaled(kOKButtonSpacing), Scaled(kOKGlyphSize),
+          ok_font_.handle()};
+}
+
+GlyphButtonPlaces TAboutBox::OKButtonPlaces() const {
+  return GlyphButtonPlacesOf(OKButton, OKButtonLook());
 }
 
 void TAboutBox::ShowErrorMessage(const std::string& text) {
@@ -202,6 +215,13 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         default:
           return 0;
       }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item.hwndItem != OKButton) return FALSE;
+      // Enter presses the focused button: OK is the default unless Download has the focus.
+      DrawGlyphButton(item, OKButtonLook(), GetFocus() != Button1);
+      return TRUE;
+    }
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case DM_GETDEFID:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bindings/win32/gdi_font.h"
+#include "bindings/win32/glyph_button.h"
 #include "bindings/win32/win32_api.h"
 #include "shell/about_form.h"
 
@@ -43,6 +44,9 @@ class TAboutBox : public AboutHost {
   // browser helper as a web address.
   void OpenDocument(const std::string& folder, std::string_view name) override;
 
+  // Where OK draws its glyph and its caption, in its own pixels.
+  GlyphButtonPlaces OKButtonPlaces() const;
+
   bool showing() const { return showing_; }
   // IDOK or IDCANCEL (the close box, Esc) of the last showing.
   int result() const { return result_; }
@@ -63,6 +67,7 @@ class TAboutBox : public AboutHost {
   HWND Child(const wchar_t* window_class, std::string_view text, DWORD style, int id,
              const Bounds& bounds);
   void EndModal(int result);
+  GlyphButtonLook OKButtonLook() const;
   int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
   AboutForm form_;
