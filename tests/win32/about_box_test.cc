@@ -183,6 +183,33 @@ TEST_F(AboutBoxTest, OKDrawsItsGlyphTwoPixelsInAndItsCaptionCentredRightOfIt) {
   EXPECT_NEAR(places.caption_left, text_left, 1);
 }
 
+// Tab from OK to Download and the focus back on OK keep the box shown, with Download now
+// reporting its focus changes to repaint OK's outline; Enter then presses OK.
+TEST_F(AboutBoxTest, TheFocusMovingBetweenTheButtonsKeepsTheBoxShown) {
+  bool shown_on_download = false, shown_back_on_ok = false, shown_after_enter = true;
+  const auto pump = [] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  };
+  ShowAndClose([&](HWND) {
+    MSG tab{box_->OKButton, WM_KEYDOWN, VK_TAB, 1, 0, {}};
+    IsDialogMessageW(box_->AboutBox, &tab);
+    pump();
+    shown_on_download = box_->showing() && GetFocus() == box_->Button1;
+    SetFocus(box_->OKButton);
+    pump();
+    shown_back_on_ok = box_->showing();
+    MSG enter{box_->OKButton, WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+    IsDialogMessageW(box_->AboutBox, &enter);
+    shown_after_enter = box_->showing();
+  });
+  EXPECT_TRUE(shown_on_download);
+  EXPECT_TRUE(shown_back_on_ok);
+  EXPECT_FALSE(shown_after_enter);
+  EXPECT_EQ(result_, IDOK);
+  EXPECT_TRUE(opened_.empty());
+}
+
 TEST_F(AboutBoxTest, DownloadWritesThePageAndHandsItToTheShell) {
   bool still_shown = false;
   ShowAndClose([&](HWND) {

@@ -110,8 +110,8 @@ void TAboutBox::Build() {
   // OK draws its glyph and caption itself; it is the default button through DM_GETDEFID.
   OKButton = Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_OWNERDRAW, IDOK, kOKButtonBounds);
   ok_font_.ApplyTo(OKButton);
-  Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON, kButton1Id,
-                  kButton1Bounds);
+  Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
+                  kButton1Id, kButton1Bounds);
   // The main window's icon, stretched to the image's size.
   ProgramIcon = Child(L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, -1, OnPanel(kProgramIconBounds));
   icon_ = static_cast<HICON>(
@@ -202,6 +202,9 @@ LRESULT CALLBACK TAboutBox::Procedure(HWND hwnd, UINT message, WPARAM wparam, LP
 LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
+      // Only OK's press (BN_CLICKED, as Enter sends it too) ends the showing, none of a
+      // button's other notifications.
+      if (LOWORD(wparam) == IDOK && HIWORD(wparam) != BN_CLICKED) return 0;
       switch (LOWORD(wparam)) {
         case IDOK:
           EndModal(IDOK);
@@ -211,6 +214,10 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
           return 0;
         case kButton1Id:
           if (HIWORD(wparam) == BN_CLICKED) form_.RunEvent([this] { form_.Button1Click(); });
+          // OK shows the default button's outline only while Download has no focus.
+          if (HIWORD(wparam) == BN_SETFOCUS || HIWORD(wparam) == BN_KILLFOCUS) {
+            InvalidateRect(OKButton, nullptr, TRUE);
+          }
           return 0;
         default:
           return 0;
