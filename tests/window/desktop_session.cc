@@ -1,5 +1,7 @@
 #include "desktop_session.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,15 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
 namespace zelvora::testing {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool HasTool(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -94,20 +93,40 @@ std::string MissingDesktopTools() {
 }
 
 DesktopSession::DesktopSession() {
-  int display = 300 + static_cast<int>(::getpid() % 300);
-  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
-  display_ = ":" + std::to_string(display);
-  xvfb_ = Spawn("Xvfb " + display_ + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1");
-  for (int i = 0; i < 100 && Run("xprop -root >/dev/null 2>&1") != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Xvfb picks a free display itself and writes its number once it accepts connections:
+  // no display is taken twice by tests that run side by side, and no guess about start time.
+  int number_pipe[2];
+  if (::pipe(number_pipe) != 0) throw std::runtime_error("no pipe for Xvfb's display number");
+  xvfb_ = ::fork();
+  if (xvfb_ == 0) {
+    ::setpgid(0, 0);
+    ::close(number_pipe[0]);
+    ::dup2(number_pipe[1], 3);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             nullptr);
+    ::_exit(127);
   }
+  ::close(number_pipe[1]);
+  std::string number;
+  pollfd ready{number_pipe[0], POLLIN, 0};
+  char c = 0;
+  while (::poll(&ready, 1, 30000) > 0 && ::read(number_pipe[0], &c, 1) == 1 && c != '\n')
+    number += c;
+  ::close(number_pipe[0]);
+  if (number.empty()) {
+    Stop(xvfb_);
+    throw std::runtime_error("Xvfb did not start");
+  }
+  display_ = ":" + number;
   openbox_ = Spawn("env DISPLAY=" + display_ + " openbox >/dev/null 2>&1");
-  // openbox announces itself on the root window once it manages windows.
-  for (int i = 0;
-       i < 100 && Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") != 0) {
+  // openbox announces itself on the root window once it manages windows; a window mapped
+  // before that may stay unmapped. A loaded machine may take a while.
+  const bool managing = WaitUntil(
+      [&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") == 0; }, 60);
+  if (!managing) {
     Stop(openbox_);
     Stop(xvfb_);
     throw std::runtime_error("no window manager came up on " + display_);
@@ -122,11 +141,13 @@ DesktopSession::~DesktopSession() {
 
 bool DesktopSession::StartViewer(const std::string& data_folder, const std::string& config_folder,
                                  bool as_nobody) {
+  // ZELVORA_VIEWER in the environment runs another build of the viewer with these tests.
+  const char* other_viewer = std::getenv("ZELVORA_VIEWER");
+  const std::string viewer = other_viewer != nullptr ? other_viewer : ZELVORA_VIEWER;
   const std::string user = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
   viewer_ = Spawn(user + "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ +
                   " XDG_CONFIG_HOME='" + config_folder + "' XDG_RUNTIME_DIR='" + config_folder +
-                  "' sh -c \"cd '" + data_folder + "' && exec '" + ZELVORA_VIEWER +
-                  "'\" >/dev/null 2>&1");
+                  "' sh -c \"cd '" + data_folder + "' && exec '" + viewer + "'\" >/dev/null 2>&1");
   // The window manager runs already (the constructor waited for it), so the viewer's window
   // is framed as soon as it is mapped.
   const unsigned long window = Window("Zelvora", 30);
