@@ -140,7 +140,7 @@ DesktopSession::~DesktopSession() {
 }
 
 bool DesktopSession::StartViewer(const std::string& data_folder, const std::string& config_folder,
-                                 bool as_nobody) {
+                                 bool as_nobody, const std::string& first_title) {
   // ZELVORA_VIEWER in the environment runs another build of the viewer with these tests.
   const char* other_viewer = std::getenv("ZELVORA_VIEWER");
   const std::string viewer = other_viewer != nullptr ? other_viewer : ZELVORA_VIEWER;
@@ -150,7 +150,7 @@ bool DesktopSession::StartViewer(const std::string& data_folder, const std::stri
                   "' sh -c \"cd '" + data_folder + "' && exec '" + viewer + "'\" >/dev/null 2>&1");
   // The window manager runs already (the constructor waited for it), so the viewer's window
   // is framed as soon as it is mapped.
-  const unsigned long window = Window("Zelvora", 30);
+  const unsigned long window = Window(first_title, 30);
   return window != 0 && WaitFramed(window, 30);
 }
 

@@ -34,8 +34,9 @@ class DesktopSession {
   // Starts the viewer in `data_folder` with its settings in `config_folder`, and waits for
   // its main window; false if it does not appear.
   // The viewer runs as the user "nobody" when `as_nobody` is set (the caller must be root).
+  // `first_title` is the title of the first window to wait for.
   bool StartViewer(const std::string& data_folder, const std::string& config_folder,
-                   bool as_nobody = false);
+                   bool as_nobody = false, const std::string& first_title = "Zelvora");
   // Waits for the viewer to end; its exit code, or -1 after `seconds`.
   int WaitViewer(int seconds);
 

@@ -292,6 +292,57 @@ TEST_F(WindowTest, ClosingWhileMaximisedSavesTheMaximisedFramesCorner) {
   desktop_.reset();  // closed already
 }
 
+// The About box and the error boxes stand in the middle of the screen from their first showing,
+// also the error box that the start-up shows before the main window and its frame exist.
+TEST(DialogPlacement, EveryBoxIsCentredOnTheScreenFromItsFirstShowing) {
+  const std::string missing = testing::MissingDesktopTools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  struct Case {
+    const char* what;
+    bool dictionaries;
+    const char* title;
+    // Brings the box up once the viewer runs; `data` is its folder.
+    std::function<void(DesktopSession&, const std::string& data)> open;
+  };
+  const auto none = [](DesktopSession&, const std::string&) {};
+  const Case cases[] = {
+      {"the start-up's error box", false, "Zelvora 95", none},
+      {"the About box", true, "About",
+       [](DesktopSession& desktop, const std::string&) { desktop.Xdotool("key alt+a"); }},
+      {"an error box over the main window", true, "Zelvora 95",
+       [](DesktopSession& desktop, const std::string& data) {
+         std::filesystem::remove(data + "/e_g.lib");
+         desktop.Xdotool("type a");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir data, config;
+    if (c.dictionaries) {
+      DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(200));
+      DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(300));
+    }
+    DesktopSession desktop;
+    ASSERT_TRUE(desktop.StartViewer(data.path(), config.path(), false,
+                                    c.dictionaries ? "Zelvora" : c.title));
+    if (c.dictionaries) {
+      const unsigned long main = desktop.Window("Zelvora");
+      desktop.Xdotool("windowactivate --sync " + std::to_string(main));
+      ASSERT_TRUE(testing::WaitUntil([&] { return desktop.ActiveWindow() == main; }));
+    }
+    c.open(desktop, data.path());
+    const unsigned long box = desktop.Window(c.title, 20);
+    ASSERT_NE(box, 0u) << "the box opens";
+    ASSERT_TRUE(desktop.WaitFramed(box));
+    const auto g = desktop.WindowGeometry(box);
+    const auto frame = desktop.FrameCorner(box);
+    const int outer_width = g.left + g.width + g.right, outer_height = g.top + g.height + g.bottom;
+    // The screen is 1280 x 1024; an odd leftover pixel may go either side.
+    EXPECT_NEAR(frame.x, (1280 - outer_width) / 2, 1);
+    EXPECT_NEAR(frame.y, (1024 - outer_height) / 2, 1);
+  }
+}
+
 // A settings file that the user may write, in a folder where no new file may be made: the
 // close writes the file in place (the hard link beside it sees the new text) and leaves no
 // other file in the folder. The permission rules need an unprivileged user: run as root, the
