@@ -50,9 +50,9 @@ struct MainWindowPlaces {
   int TranslationRowY() const { return menu_height + u + 8 + 2 + u / 2; }
 };
 
-// A title bar button's centre relative to the client area: openbox draws square buttons, one
-// pixel less high than the title bar on each side, from the right end of the title bar;
-// `from_right` 0 is the close box, 1 the maximise box.
+// A title bar button's centre relative to the client area, from the frame's extents: openbox
+// draws its buttons side by side from the right end of the title bar, each two pixels narrower
+// than the title bar is high; `from_right` 0 is the close box, 1 the maximise box.
 DesktopSession::Point TitleBarButton(const DesktopSession::Geometry& g, int from_right) {
   const int button = g.top - 2;
   return {g.width + g.right - g.top / 2 - from_right * button, -g.top / 2};
