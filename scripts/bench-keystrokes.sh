@@ -29,7 +29,12 @@ for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+# A window mapped before the window manager manages windows may stay unmapped: wait until
+# openbox announces itself on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 
 # Starts a program, waits for its window by name and gives it the focus; prints the id.
 focused_window() {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 declare -A sets=(
-  [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2"
+  [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libxcb1-dev fonts-liberation2"
   [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en openbox xclip x11-utils"
   [run]="trans-de-en"
   [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"

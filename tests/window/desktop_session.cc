@@ -1,5 +1,7 @@
 #include "desktop_session.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,15 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
 namespace zelvora::testing {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool HasTool(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -59,30 +58,75 @@ int Number(const std::string& text, const std::string& label) {
   return std::atoi(text.c_str() + at + label.size());
 }
 
+// The grey levels of ImageMagick's text format, one pixel a line: "x,y: (level...".
+std::vector<int> GreyLevels(const std::string& text) {
+  std::vector<int> levels;
+  for (std::size_t at = text.find(": ("); at != std::string::npos; at = text.find(": (", at + 1))
+    levels.push_back(std::atoi(text.c_str() + at + 3));
+  return levels;
+}
+
 }  // namespace
 
+bool WaitUntil(const std::function<bool()>& condition, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+std::string Eventually(const std::function<std::string()>& read, const std::string& expected,
+                       double seconds) {
+  std::string value;
+  WaitUntil([&] { return (value = read()) == expected; }, seconds);
+  return value;
+}
+
 std::string MissingDesktopTools() {
-  for (const char* tool : {"Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop"}) {
+  for (const char* tool :
+       {"Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop", "import", "convert"}) {
     if (!HasTool(tool)) return std::string("needs ") + tool + " (scripts/install-deps.sh test)";
   }
   return {};
 }
 
 DesktopSession::DesktopSession() {
-  int display = 300 + static_cast<int>(::getpid() % 300);
-  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
-  display_ = ":" + std::to_string(display);
-  xvfb_ = Spawn("Xvfb " + display_ + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1");
-  for (int i = 0; i < 100 && Run("xprop -root >/dev/null 2>&1") != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Xvfb picks a free display itself and writes its number once it accepts connections:
+  // no display is taken twice by tests that run side by side, and no guess about start time.
+  int number_pipe[2];
+  if (::pipe(number_pipe) != 0) throw std::runtime_error("no pipe for Xvfb's display number");
+  xvfb_ = ::fork();
+  if (xvfb_ == 0) {
+    ::setpgid(0, 0);
+    ::close(number_pipe[0]);
+    ::dup2(number_pipe[1], 3);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             nullptr);
+    ::_exit(127);
   }
+  ::close(number_pipe[1]);
+  std::string number;
+  pollfd ready{number_pipe[0], POLLIN, 0};
+  char c = 0;
+  while (::poll(&ready, 1, 30000) > 0 && ::read(number_pipe[0], &c, 1) == 1 && c != '\n')
+    number += c;
+  ::close(number_pipe[0]);
+  if (number.empty()) {
+    Stop(xvfb_);
+    throw std::runtime_error("Xvfb did not start");
+  }
+  display_ = ":" + number;
   openbox_ = Spawn("env DISPLAY=" + display_ + " openbox >/dev/null 2>&1");
-  // openbox announces itself on the root window once it manages windows.
-  for (int i = 0;
-       i < 100 && Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") != 0) {
+  // openbox announces itself on the root window once it manages windows; a window mapped
+  // before that may stay unmapped. A loaded machine may take a while.
+  const bool managing = WaitUntil(
+      [&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") == 0; }, 60);
+  if (!managing) {
     Stop(openbox_);
     Stop(xvfb_);
     throw std::runtime_error("no window manager came up on " + display_);
@@ -95,12 +139,19 @@ DesktopSession::~DesktopSession() {
   Stop(xvfb_);
 }
 
-bool DesktopSession::StartViewer(const std::string& data_folder, const std::string& config_folder) {
-  viewer_ =
-      Spawn("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ + " XDG_CONFIG_HOME='" +
-            config_folder + "' XDG_RUNTIME_DIR='" + config_folder + "' sh -c \"cd '" + data_folder +
-            "' && exec '" + ZELVORA_VIEWER + "'\" >/dev/null 2>&1");
-  return Window("Zelvora", 20) != 0;
+bool DesktopSession::StartViewer(const std::string& data_folder, const std::string& config_folder,
+                                 bool as_nobody, const std::string& first_title) {
+  // ZELVORA_VIEWER in the environment runs another build of the viewer with these tests.
+  const char* other_viewer = std::getenv("ZELVORA_VIEWER");
+  const std::string viewer = other_viewer != nullptr ? other_viewer : ZELVORA_VIEWER;
+  const std::string user = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  viewer_ = Spawn(user + "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ +
+                  " XDG_CONFIG_HOME='" + config_folder + "' XDG_RUNTIME_DIR='" + config_folder +
+                  "' sh -c \"cd '" + data_folder + "' && exec '" + viewer + "'\" >/dev/null 2>&1");
+  // The window manager runs already (the constructor waited for it), so the viewer's window
+  // is framed as soon as it is mapped.
+  const unsigned long window = Window(first_title, 30);
+  return window != 0 && WaitFramed(window, 30);
 }
 
 int DesktopSession::WaitViewer(int seconds) {
@@ -150,12 +201,64 @@ DesktopSession::Point DesktopSession::FrameCorner(unsigned long window) const {
           Number(out, "Absolute upper-left Y:") - Number(out, "Relative upper-left Y:")};
 }
 
+DesktopSession::Geometry DesktopSession::WindowGeometry(unsigned long window) const {
+  std::string info, extents;
+  Run("xwininfo -id " + std::to_string(window), &info);
+  Run("xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS", &extents);
+  Geometry geometry{Number(info, "Width:"), Number(info, "Height:")};
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  if (std::sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &geometry.left,
+                  &geometry.right, &geometry.top, &geometry.bottom) != 4) {
+    geometry.left = geometry.right = geometry.top = geometry.bottom = 0;
+  }
+  return geometry;
+}
+
+bool DesktopSession::WaitFramed(unsigned long window, double seconds) const {
+  return WaitUntil(
+      [&] {
+        std::string info;
+        Run("xwininfo -id " + std::to_string(window), &info);
+        return info.find("IsViewable") != std::string::npos && WindowGeometry(window).top > 0;
+      },
+      seconds);
+}
+
+std::string DesktopSession::WindowState(unsigned long window) const {
+  std::string state;
+  Run("xprop -id " + std::to_string(window) + " _NET_WM_STATE", &state);
+  return state;
+}
+
+unsigned long DesktopSession::ActiveWindow() const {
+  std::string out;
+  Run("xdotool getactivewindow 2>/dev/null", &out);
+  return out.empty() ? 0 : std::stoul(out);
+}
+
+std::vector<int> DesktopSession::GreyLevelsOf(unsigned long window, const std::string& crop) const {
+  std::string out;
+  Run("import -window " + std::to_string(window) + " png:- | convert png:- -crop " + crop +
+          " +repage -colorspace gray -depth 8 txt:-",
+      &out);
+  return GreyLevels(out);
+}
+
+std::vector<int> DesktopSession::GreyRow(unsigned long window, int y) const {
+  return GreyLevelsOf(window,
+                      std::to_string(WindowGeometry(window).width) + "x1+0+" + std::to_string(y));
+}
+
+std::vector<int> DesktopSession::GreyColumn(unsigned long window, int x) const {
+  return GreyLevelsOf(window, "1x" + std::to_string(WindowGeometry(window).height) + "+" +
+                                  std::to_string(x) + "+0");
+}
+
 void DesktopSession::ClickAt(unsigned long window, int x, int y, int button, int repeat) const {
   const Point corner = ClientCorner(window);
   Xdotool("mousemove " + std::to_string(corner.x + x) + " " + std::to_string(corner.y + y) +
           " sleep 0.1 click --repeat " + std::to_string(repeat) + " --delay 80 " +
           std::to_string(button));
-  std::this_thread::sleep_for(std::chrono::milliseconds(250));
 }
 
 std::string DesktopSession::Clipboard() const {

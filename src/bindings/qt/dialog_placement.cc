@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "bindings/qt/desktop_frame.h"
 #include "bindings/qt/main_window.h"
 
 namespace zelvora {
@@ -26,15 +27,28 @@ QMargins KnownFrame(const QWidget* window) {
 void CentreOnScreen(QWidget& dialog) {
   const QWidget* owner =
       dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
-  QMargins frame = KnownFrame(&dialog);
-  if (frame.isNull()) frame = KnownFrame(owner);
   QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
-  const QSize outer = dialog.size().grownBy(frame);
-  // A window's position is its frame's.
-  dialog.move(area.left() + (area.width() - outer.width()) / 2,
-              area.top() + (area.height() - outer.height()) / 2);
+  const auto place = [&](const QMargins& frame) {
+    const QSize outer = dialog.size().grownBy(frame);
+    return QPoint(area.left() + (area.width() - outer.width()) / 2,
+                  area.top() + (area.height() - outer.height()) / 2);
+  };
+  // Once Qt knows the dialog's frame, a window's position is its frame's.
+  const QMargins known = KnownFrame(&dialog);
+  if (!known.isNull()) {
+    dialog.move(place(known));
+    return;
+  }
+  // Before the first showing Qt places the client area where it is asked to: ask the
+  // desktop which frame will come, and put the client area inside the centred frame.
+  if (const auto coming = ComingFrame(dialog)) {
+    dialog.move(place(*coming) + QPoint(coming->left(), coming->top()));
+    return;
+  }
+  // No answer: the owner's frame, which the same desktop draws, stands in for it.
+  dialog.move(place(KnownFrame(owner)));
 }
 
 }  // namespace zelvora

@@ -11,8 +11,9 @@ namespace zelvora {
 QWidget* DialogOwner();
 
 // Moves `dialog`, whose size is final, so that its frame is centred on its owner's screen.
-// Before the first showing the desktop has not told the frame yet: the owner's frame, which
-// the same desktop draws, stands in for it.
+// Before the first showing Qt does not know the frame yet: the window manager is asked which
+// frame the dialog will get, and without an answer the owner's frame, which the same desktop
+// draws, stands in for it.
 void CentreOnScreen(QWidget& dialog);
 
 }  // namespace zelvora

@@ -7,12 +7,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 #include "bindings/qt/bound_widgets.h"
+#include "bindings/qt/desktop_frame.h"
 #include "bindings/qt/error_box.h"
 #include "bindings/qt/focus_frame.h"
 #include "bindings/qt/list_extras.h"
@@ -283,6 +283,14 @@ void TForm1::ReturnFocusAfterMenu() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // The maximised frame's corner as the desktop states it now: Qt's idea of the frame can
+  // be the normal window's, when the desktop changed the frame just after the maximise.
+  if (windowState() & Qt::WindowMaximized) {
+    if (const auto frame = StatedFrame(*this)) {
+      form_.SetShowState(ShowState::kMaximized,
+                         {geometry().x() - frame->left(), geometry().y() - frame->top()});
+    }
+  }
   // Refused only when the settings could not be written: the window stays open.
   event->setAccepted(form_.Close());
 }
