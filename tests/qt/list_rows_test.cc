@@ -18,6 +18,7 @@
 #include "bindings/qt/main_window.h"
 #include "bindings/qt/qt_text.h"
 #include "dictionary/dictionary_writer.h"
+#include "first_difference.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -37,19 +38,6 @@ QFont ListFont() {
 
 QImage Grab(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The first pixel where two images differ, for the failure message.
-std::string FirstDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return "sizes differ";
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) {
-        return "first difference at " + std::to_string(x) + "," + std::to_string(y);
-      }
-    }
-  }
-  return "same";
 }
 
 struct PaintCase {

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "bindings/qt/banded_scroll_bar_style.h"
 #include "bindings/qt/cached_text_delegate.h"
 #include "bindings/qt/qt_text.h"
 #include "bindings/qt/virtual_key.h"
@@ -258,6 +259,11 @@ BoundScrollBar::BoundScrollBar(Binding& binding, ScrollBar& control, QWidget* pa
   setObjectName(QString::fromStdString(control.name()));
   setContextMenuPolicy(Qt::PreventContextMenu);
   setFocusPolicy(Qt::StrongFocus);
+  // The application's style, drawn in bands; the bar owns it, as Qt leaves a widget's style to
+  // its caller.
+  auto* style = new BandedScrollBarStyle();
+  style->setParent(this);
+  setStyle(style);
   ScrollBarChanged(control.Position(), control.Min(), control.Max());
   control.set_observer(this);
   // Only the user's actions trigger actions; the value is still the old one inside.
