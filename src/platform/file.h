@@ -30,6 +30,9 @@ class File {
   // system has share modes, not write it (Windows gives them error 32). A folder is refused
   // with the system's access-denied code. `size` receives the file's size in bytes.
   int OpenForReading(const std::string& path, std::int64_t& size);
+  // The same without the size, for a file read to its end: one system call fewer. A folder in
+  // the file's place is refused by the first read.
+  int OpenForReading(const std::string& path);
   // Creates `path` or truncates it, for writing; a symbolic link in the file's place is not
   // followed (POSIX gives ELOOP).
   int CreateForWriting(const std::string& path, NewFileAccess access);

@@ -96,8 +96,7 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
 // The file's bytes; nullopt when it does not exist. Raises EInOutError for any other failure.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   platform::File file;
-  std::int64_t size = 0;
-  if (const int err = file.OpenForReading(path, size)) {
+  if (const int err = file.OpenForReading(path)) {
     if (platform::FileLayerCode(err, path.c_str()) == kFileNotFound) return std::nullopt;
     throw IoErrorFromOsError(err, path.c_str());
   }

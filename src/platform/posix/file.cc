@@ -67,6 +67,14 @@ int File::OpenForReading(const std::string& path, std::int64_t& size) {
   return 0;
 }
 
+int File::OpenForReading(const std::string& path) {
+  Abandon();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  handle_ = fd;
+  return 0;
+}
+
 int File::CreateForWriting(const std::string& path, NewFileAccess access) {
   Abandon();
   const mode_t mode = access == NewFileAccess::kOwnerOnly ? 0600 : 0666;

@@ -74,6 +74,11 @@ int File::OpenForReading(const std::string& path, std::int64_t& size) {
   return 0;
 }
 
+int File::OpenForReading(const std::string& path) {
+  Abandon();
+  return Open(handle_, path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+}
+
 // Windows has no mode bits to give; a new file takes the folder's permissions, which for the
 // user's own folders are private to the user already.
 int File::CreateForWriting(const std::string& path, NewFileAccess) {
