@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One run of zelvora.exe as a person uses it, under Xvfb and Wine, driven by xdotool, on the
 # small glossaries compiled with zelvora-dict.exe:
-#   1. type a word, Down, open the About box, Download, OK, Alt+G, File > Exit: exit code 0,
+#   1. type a word, Down, open the About box, Tab, Shift, Esc and Shift+Tab in it (it stays
+#      shown), Download, OK, Alt+G, File > Exit: exit code 0,
 #      the download page and the settings written;
 #   2. a start with g_e.lib missing: its error box first, then the window; File > Exit.
 # Wine draws its own captions (Decorated=N), as there is no window manager; without one the
@@ -64,6 +65,14 @@ wait_window() {
   done
   fail "no window named $1"
 }
+# Fails if a visible window whose name matches goes within 3 seconds (Wine takes about 2 s to
+# withdraw a window when there is no window manager).
+stays_shown() {
+  for _ in $(seq 30); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || fail "window $1 went after $2"
+    sleep 0.1
+  done
+}
 wait_gone() {
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
@@ -106,6 +115,14 @@ xdotool key alt+a
 about=$(wait_window '^About$')
 sleep 0.3
 shot 3-about
+# Keys other than Enter and Space on OK leave the box shown: Tab onto Download, Shift, Esc,
+# and Shift+Tab back onto OK.
+point_at "$about"
+for key in Tab shift Escape shift+Tab; do
+  xdotool key "$key"
+  stays_shown '^About$' "$key"
+done
+shot 3-about-after-keys
 point_at "$about" 110 280  # Download latest version... (client 8..209, 247..274 under the caption)
 xdotool click 1
 for _ in $(seq 50); do [[ -f $page ]] && break; sleep 0.1; done

@@ -210,6 +210,97 @@ TEST_F(AboutBoxTest, TheFocusMovingBetweenTheButtonsKeepsTheBoxShown) {
   EXPECT_TRUE(opened_.empty());
 }
 
+// What the box shows after keys typed while it is shown.
+struct AfterKeys {
+  bool shown = false;
+  HWND focus = nullptr;
+};
+
+// Each element of `chords` is pressed as the keyboard does, through the system's input queue:
+// its keys go down in order and come up in reverse order, and the box's own loop takes them
+// from the queue for the focused control. Returns what the box shows once they are taken;
+// a box still shown is then closed by OK.
+std::function<void()> key_tick;
+
+void CALLBACK KeyTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (key_tick) key_tick();
+}
+
+AfterKeys TypeIntoShownBox(TAboutBox& box, const std::vector<std::vector<WORD>>& chords) {
+  AfterKeys after;
+  int step = 0;
+  key_tick = [&] {
+    if (step++ == 0) {
+      std::vector<INPUT> inputs;
+      for (const auto& chord : chords) {
+        for (WORD key : chord) inputs.push_back(INPUT{INPUT_KEYBOARD, {.ki = {key, 0, 0, 0, 0}}});
+        for (auto key = chord.rbegin(); key != chord.rend(); ++key) {
+          inputs.push_back(INPUT{INPUT_KEYBOARD, {.ki = {*key, 0, KEYEVENTF_KEYUP, 0, 0}}});
+        }
+      }
+      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    } else if (GetQueueStatus(QS_INPUT) == 0 && box.showing()) {
+      after = {true, GetFocus()};
+      SendMessageW(box.AboutBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+  };
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, KeyTick);
+  box.ShowModal();
+  KillTimer(nullptr, timer);
+  if (!after.shown) after.focus = GetFocus();
+  // Whatever the keys left after the box closed goes nowhere else.
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  key_tick = nullptr;
+  return after;
+}
+
+// The keys of a standard dialog: Tab and Shift+Tab move between OK and Download, Enter
+// presses the focused button (OK when Download has no focus), Space the focused button; Esc
+// and every other key do nothing. Only OK's press ends the showing with OK; Alt+F4 is the
+// close box.
+TEST_F(AboutBoxTest, KeysActAsInAStandardDialog) {
+  const std::vector<WORD> shift{VK_SHIFT}, tab{VK_TAB}, back_tab{VK_SHIFT, VK_TAB},
+      enter{VK_RETURN}, space{VK_SPACE}, esc{VK_ESCAPE}, letter{'A'}, control{VK_CONTROL},
+      alt_f4{VK_MENU, VK_F4};
+  const struct {
+    const char* name;
+    std::vector<std::vector<WORD>> chords;
+    bool shown;
+    bool focus_on_download;  // while still shown
+    size_t downloads;
+    int result = IDOK;
+  } cases[] = {
+      {"Shift", {shift}, true, false, 0},
+      {"Ctrl", {control}, true, false, 0},
+      {"a letter", {letter}, true, false, 0},
+      {"Esc", {esc}, true, false, 0},
+      {"Tab", {tab}, true, true, 0},
+      {"Tab, Tab", {tab, tab}, true, false, 0},
+      {"Shift+Tab", {back_tab}, true, true, 0},
+      {"Tab, Shift+Tab", {tab, back_tab}, true, false, 0},
+      {"Tab, Esc", {tab, esc}, true, true, 0},
+      {"Tab, Enter", {tab, enter}, true, true, 1},
+      {"Tab, Space", {tab, space}, true, true, 1},
+      {"Enter", {enter}, false, false, 0},
+      {"Space", {space}, false, false, 0},
+      {"Tab, Tab, Space", {tab, tab, space}, false, false, 0},
+      {"Alt+F4", {alt_f4}, false, false, 0, IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened_.clear();
+    const AfterKeys after = TypeIntoShownBox(*box_, c.chords);
+    EXPECT_EQ(after.shown, c.shown);
+    if (c.shown) {
+      EXPECT_EQ(after.focus, c.focus_on_download ? box_->Button1 : box_->OKButton);
+    }
+    EXPECT_EQ(box_->result(), c.result);
+    EXPECT_EQ(opened_.size(), c.downloads);
+    EXPECT_FALSE(IsWindowVisible(box_->AboutBox));
+  }
+}
+
 TEST_F(AboutBoxTest, DownloadWritesThePageAndHandsItToTheShell) {
   bool still_shown = false;
   ShowAndClose([&](HWND) {

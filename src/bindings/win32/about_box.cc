@@ -209,9 +209,8 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case IDOK:
           EndModal(IDOK);
           return 0;
-        case IDCANCEL:
-          EndModal(IDCANCEL);
-          return 0;
+        // IDCANCEL comes from Esc through IsDialogMessage: the box has no Cancel, so Esc does
+        // nothing; only the close box (WM_CLOSE) ends the showing without OK.
         case kButton1Id:
           if (HIWORD(wparam) == BN_CLICKED) form_.RunEvent([this] { form_.Button1Click(); });
           // OK shows the default button's outline only while Download has no focus.
@@ -232,7 +231,10 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case DM_GETDEFID:
-      return MAKELRESULT(IDOK, DC_HASDEFID);  // Enter presses OK
+      // Enter presses the focused button, as in a dialog, where the focused push button
+      // becomes the default: Download while it has the focus, OK otherwise. This window is
+      // no dialog, so the system does not move the default itself.
+      return MAKELRESULT(GetFocus() == Button1 ? kButton1Id : IDOK, DC_HASDEFID);
     case WM_CLOSE:
       EndModal(IDCANCEL);  // the close box ends the showing as OK does
       return 0;

@@ -48,7 +48,7 @@ class TAboutBox : public AboutHost {
   GlyphButtonPlaces OKButtonPlaces() const;
 
   bool showing() const { return showing_; }
-  // IDOK or IDCANCEL (the close box, Esc) of the last showing.
+  // IDOK (OK pressed) or IDCANCEL (the close box) of the last showing.
   int result() const { return result_; }
 
   // The windows, under their component names.
