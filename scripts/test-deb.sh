@@ -62,7 +62,8 @@ package_of() {
   { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")" 2>/dev/null || true; } | head -1 | cut -d: -f1
 }
 # --- Depends: trans-de-en, and for every library the programs link, the package that holds it
-# (as dpkg-shlibdeps computed it, with a version).
+# (as dpkg-shlibdeps computed it: with the lowest version that has every symbol used, or none
+# where the library's symbols file gives none, as libxcb1's does for the calls made here).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ ", $depends," == *", trans-de-en,"* ]] || fail "Depends lacks trans-de-en"
@@ -70,8 +71,8 @@ for program in zelvora zelvora-dict; do
   for library in $(objdump -p "$work/root/usr/bin/$program" | awk '$1 == "NEEDED" {print $2}'); do
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found++ {print $NF}')
     owner=$(package_of "$path")
-    [[ "$depends" =~ (^|, )"$owner"\ \(\>=\ [^\)]+\) ]] ||
-      fail "$program links $library of $owner, which Depends lacks with a version"
+    [[ "$depends" =~ (^|, )"$owner"(\ \(\>=\ [^\)]+\))?(,|$) ]] ||
+      fail "$program links $library of $owner, which Depends lacks"
   done
 done
 
@@ -131,6 +132,12 @@ else
     done
   }
   check_dictionaries "install"
+  # zelvora-dict finds the compiled files without --dir from a folder that holds none.
+  if ! result=$(cd / && zelvora-dict lookup --de Haus 2>&1) || [[ "$(head -1 <<<"$result")" != Haus ]]; then
+    fail "zelvora-dict lookup --de Haus from /: $result"
+  else
+    echo "install: lookup from / found $(head -1 <<<"$result")"
+  fi
   [[ -z "$(find "$lib" -name '*.tmp-*')" ]] || fail "half-written files left in $lib"
 
   # The trigger, as an upgrade of trans-de-en fires it: both files are compiled anew (new
