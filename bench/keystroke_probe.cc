@@ -179,13 +179,13 @@ int main(int argc, char** argv) {
 
   std::vector<Step> steps;
   for (; arg < argc; ++arg) {
-    const std::string spec = argv[arg];
-    const std::size_t colon = spec.find(':');
+    const std::string step_arg = argv[arg];
+    const std::size_t colon = step_arg.find(':');
     if (colon == std::string::npos) {
-      std::fprintf(stderr, "bad step: %s\n", spec.c_str());
+      std::fprintf(stderr, "bad step: %s\n", step_arg.c_str());
       return 2;
     }
-    std::string key = spec.substr(colon + 1);
+    std::string key = step_arg.substr(colon + 1);
     int count = 1;
     if (const std::size_t star = key.find('*'); star != std::string::npos) {
       count = std::atoi(key.c_str() + star + 1);
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no key for %s\n", key.c_str());
       return 2;
     }
-    for (int i = 0; i < count; ++i) steps.push_back({spec.substr(0, colon), code});
+    for (int i = 0; i < count; ++i) steps.push_back({step_arg.substr(0, colon), code});
   }
 
   Probe probe(display, window, quiet_ms);
