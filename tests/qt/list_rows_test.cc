@@ -1,5 +1,6 @@
 // The lists' rows on the screen: the kept text layouts paint exactly what Qt's own item
-// painting paints, and rows written over in place show what the logic holds.
+// painting paints, rows written over in place show what the logic holds, and a key paints
+// each list once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -123,19 +124,32 @@ TEST(CachedTextDelegateTest, KeepsABoundedNumberOfLayouts) {
   }
 }
 
-// Entries with one to five translation lines, so that the translation list grows and shrinks
-// from one entry to the next.
+// Entries with one to five translation lines, in pairs of the same number, so that the
+// translation list grows, shrinks or keeps its number of rows from one entry to the next.
 std::vector<DictionaryEntry> EntriesOfSeveralLines(int count) {
   std::vector<DictionaryEntry> entries;
   for (int i = 0; i < count; ++i) {
     DictionaryEntry entry{GeneratedHeadword(i), {}};
-    for (int line = 0; line <= (i * 3) % 5; ++line) {
+    for (int line = 0; line <= (i / 2 * 3) % 5; ++line) {
       entry.lines.push_back({"t" + std::to_string(i) + " line " + std::to_string(line)});
     }
     entries.push_back(std::move(entry));
   }
   return entries;
 }
+
+// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 class ListRowsTest : public ::testing::Test {
  protected:
@@ -146,6 +160,7 @@ class ListRowsTest : public ::testing::Test {
     old_cwd_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
     window_ = std::make_unique<TForm1>(dir_.File("zelvora.ini"));
+    window_->form().Open();  // the window at its own size, every list on it
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -195,6 +210,36 @@ TEST_F(ListRowsTest, RowsWrittenOverInPlaceShowWhatTheLogicHolds) {
       window_->ListBox2->verticalScrollBar()->maximum());
   QTest::keyClick(window_->Edit1, Qt::Key_Down);
   ExpectListsShowTheControls();
+}
+
+TEST_F(ListRowsTest, AKeyPaintsEachListOnce) {
+  QTest::keyClicks(window_->Edit1, "b");
+  QTest::qWait(20);
+  struct KeyCase {
+    const char* name;
+    Qt::Key key;
+  };
+  // Rows written over with as many rows as before, more, fewer; and the list moved by one.
+  const KeyCase cases[] = {
+      {"typed character", Qt::Key_C}, {"Down", Qt::Key_Down},     {"Down", Qt::Key_Down},
+      {"Down", Qt::Key_Down},         {"PgDn", Qt::Key_PageDown}, {"Down", Qt::Key_Down},
+      {"End", Qt::Key_End},           {"Up", Qt::Key_Up},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* headwords = new PaintCounter(window_->ListBox1->viewport());
+    auto* translation = new PaintCounter(window_->ListBox2->viewport());
+    QTest::keyClick(window_->Edit1, c.key);
+    QCoreApplication::sendPostedEvents();  // the window's paint of the key
+    const int headword_paints = headwords->paints;
+    const int translation_paints = translation->paints;
+    EXPECT_GE(headword_paints + translation_paints, 1) << "no list was painted with the key";
+    QTest::qWait(50);  // every zero-time timer of the key has run
+    EXPECT_EQ(headwords->paints, headword_paints) << "the headword list was painted again";
+    EXPECT_EQ(translation->paints, translation_paints) << "the translation was painted again";
+    delete headwords;
+    delete translation;
+  }
 }
 
 }  // namespace

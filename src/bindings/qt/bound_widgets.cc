@@ -141,7 +141,6 @@ BoundListWidget::BoundListWidget(Binding& binding, ListBox& control, QWidget* pa
 
 void BoundListWidget::ItemsCleared() {
   if (control_.Updating()) {
-    if (!rewriting_) rows_before_ = count();
     rewriting_ = true;
     rows_written_ = 0;
     return;
@@ -174,8 +173,10 @@ void BoundListWidget::UpdateEnded() {
   while (count() > rows_written_) delete takeItem(count() - 1);
   ShowSelection();
   scrollToTop();  // as a cleared list starts again at its first row
-  // Rows added or dropped: lay the view out now, so that it is painted once, laid out.
-  if (count() != rows_before_) executeDelayedItemsLayout();
+  // Rows added, dropped or written over all make the view schedule a layout of its own, which
+  // Qt would run after the first paint and so paint the list a second time: lay it out now,
+  // which costs nothing when none is pending.
+  executeDelayedItemsLayout();
 }
 
 void BoundListWidget::ItemIndexChanged(int) {

@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "bindings/common/binding.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
-#include "bindings/common/binding.h"
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 
@@ -80,7 +80,6 @@ class BoundListWidget : public QListWidget, public ListBox::Observer {
   int row_height_ = 0;
   bool rewriting_ = false;  // the control was cleared inside an update
   int rows_written_ = 0;    // rows written over since then
-  int rows_before_ = 0;     // the rows the widget held when the rewriting began
 };
 
 class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {
