@@ -341,6 +341,15 @@ TEST_F(MainWindowTest, TheSearchBoxEditsAsAnOrdinaryEditBox) {
          QTest::keyClick(w().Edit1, Qt::Key_A, Qt::ControlModifier);
        },
        word, word},
+      {"Ctrl+Z takes back typed characters, Ctrl+Y brings them back",
+       [&] {
+         QTest::mouseClick(w().Edit1, Qt::LeftButton, {}, caret_at(word.size()));
+         QTest::keyClicks(w().Edit1, "XY");
+         QTest::keyClick(w().Edit1, Qt::Key_Z, Qt::ControlModifier);
+         EXPECT_EQ(w().Edit1->text(), word);
+         QTest::keyClick(w().Edit1, Qt::Key_Y, Qt::ControlModifier);
+       },
+       word + "XY", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
