@@ -2,7 +2,9 @@
 # Key press to pixels: the viewer under Xvfb with openbox on the given dictionaries, typed
 # characters and Downs that move the list, and xterm echoing a key in the same run as the
 # reference; both measured from outside by zelvora_keystroke_probe (XTest and Damage).
-# Usage: bench-keystrokes.sh PROBE VIEWER FOLDER OUT.tsv
+# Usage: bench-keystrokes.sh PROBE VIEWER FOLDER OUT.tsv [QT_REFERENCE]
+# QT_REFERENCE, zelvora_qt_reference_window, adds Qt's own line edit and Qt's bare repaint of a
+# square on each key, measured as xterm is: what the toolkit costs before the viewer's own work.
 # Output rows ("#" rows are notes): program, key, keys measured, first drawing median and p90, last drawing median
 # and p90 (ms from the press), bursts of drawing per key, keys without drawing.
 # ZELVORA_BENCH_DISPLAY picks the X display (:97), ZELVORA_KEYSTROKE_ROUNDS the rounds (2).
@@ -11,6 +13,7 @@ probe=$(realpath "$1")
 viewer=$(realpath "$2")
 folder=$(realpath "$3")
 out=$4
+reference=${5:+$(realpath "$5")}
 display=${ZELVORA_BENCH_DISPLAY:-:97}
 rounds=${ZELVORA_KEYSTROKE_ROUNDS:-2}
 
@@ -73,4 +76,12 @@ xterm -T keystroke-echo -e cat >/dev/null 2>&1 &
 pids+=($!)
 window=$(focused_window '^keystroke-echo$')
 "$probe" "$window" "${echo_steps[@]}" | sed 's/^/xterm\t/' >> "$out"
+if [[ -n $reference ]]; then
+  for mode in edit square; do
+    "$reference" "$mode" >/dev/null 2>&1 &
+    pids+=($!)
+    window=$(focused_window "^qt-reference-$mode\$")
+    "$probe" "$window" "${echo_steps[@]}" | sed "s/^/qt-$mode\t/" >> "$out"
+  done
+fi
 printf '#\tload average after the run: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)" >> "$out"

@@ -55,7 +55,7 @@ echo "== key press to pixels"
 : > "$out/keystrokes.tsv"
 if [[ -x $build/src/bindings/qt/zelvora && -x $build/bench/zelvora_keystroke_probe ]]; then
   scripts/bench-keystrokes.sh "$build/bench/zelvora_keystroke_probe" "$build/src/bindings/qt/zelvora" \
-    "$data" "$out/keystrokes.tsv" 2>/dev/null
+    "$data" "$out/keystrokes.tsv" "$build/bench/zelvora_qt_reference_window" 2>/dev/null
   cat "$out/keystrokes.tsv"
 fi
 
