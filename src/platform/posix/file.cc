@@ -27,23 +27,6 @@ mode_t UsualMode() {
 
 }  // namespace
 
-File::~File() {
-  Abandon();
-}
-
-File::File(File&& other) noexcept : handle_(other.handle_) {
-  other.handle_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Abandon();
-    handle_ = other.handle_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
-
 bool File::is_open() const {
   return handle_ >= 0;
 }
