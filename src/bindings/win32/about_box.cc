@@ -5,6 +5,7 @@
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/glyph_button.h"
 #include "bindings/win32/resource_ids.h"
+#include "bindings/win32/window_class.h"
 #include "browser/form/main_form.h"
 #include "platform/path.h"
 #include "platform/win32/wide_text.h"
@@ -24,20 +25,6 @@ constexpr int kOKGlyphSize = 16;
 // children away when it paints.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-
-void RegisterWindowClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  if (!registered) throw std::runtime_error("Cannot register the About box's class");
-}
 
 }  // namespace
 
@@ -68,7 +55,7 @@ TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
       dpi_(ScreenDpi()),
       font_(kAboutFont, dpi_),
       ok_font_(kOKButtonFont, dpi_) {
-  RegisterWindowClass();
+  RegisterFormClass(kWindowClass, nullptr, "About box");
   RECT frame{0, 0, Scaled(kAboutClientWidth), Scaled(kAboutClientHeight)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   AboutBox = CreateWindowExW(kExStyle, kWindowClass, platform::WideFromText(kAboutCaption).c_str(),

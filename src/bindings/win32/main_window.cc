@@ -4,6 +4,7 @@
 
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/resource_ids.h"
+#include "bindings/win32/window_class.h"
 #include "browser/form/layout.h"
 #include "platform/win32/wide_text.h"
 #include "shell/application.h"
@@ -68,21 +69,6 @@ enum ChildId : int {
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 
-void RegisterWindowClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(kProgramIcon));
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  if (!registered) throw std::runtime_error("Cannot register the main window's class");
-}
-
 }  // namespace
 
 TForm1::TForm1(std::string settings_path)
@@ -93,7 +79,9 @@ TForm1::TForm1(std::string settings_path)
       tab_font_(kTabSetFont, dpi_) {
   Form1 = this;
   try {
-    RegisterWindowClass();
+    RegisterFormClass(kWindowClass,
+                      LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon)),
+                      "main window");
     // poDefault: the system's place, until the start-up moves the window to the saved one.
     hwnd_ = CreateWindowExW(0, kWindowClass, platform::WideFromText(kForm1Caption).c_str(),
                             kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,

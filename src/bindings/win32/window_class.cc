@@ -1,0 +1,23 @@
+#include "bindings/win32/window_class.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zelvora {
+
+void RegisterFormClass(const wchar_t* class_name, HICON icon, const char* what) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = DefWindowProcW;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hIcon = icon;
+  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = class_name;
+  // A second window of the class finds it registered by the first.
+  if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw std::runtime_error(std::string("Cannot register the ") + what + "'s class");
+  }
+}
+
+}  // namespace zelvora

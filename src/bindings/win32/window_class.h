@@ -1,0 +1,13 @@
+// The window class of the program's own top-level windows: the button face behind them, the
+// arrow cursor, messages to DefWindowProcW until the window is subclassed.
+#pragma once
+
+#include "bindings/win32/win32_api.h"
+
+namespace zelvora {
+
+// Registers `class_name` with `icon` (null for none), once in the process; throws
+// std::runtime_error("Cannot register the <what>'s class") when the system refuses.
+void RegisterFormClass(const wchar_t* class_name, HICON icon, const char* what);
+
+}  // namespace zelvora
