@@ -120,6 +120,13 @@ void ReadEntryCount(DictionaryReader& reader, const std::string& file) {
   ExpectEntries(reader.WordCount(kEnglishGerman), file);
 }
 
+// The file's entries in order, once the viewer's reader has checked the file.
+EntryStream CheckedEntries(const std::string& file) {
+  DictionaryReader counts;
+  ReadEntryCount(counts, file);
+  return EntryStream(file);
+}
+
 }  // namespace
 
 int RunLookup(const Arguments& args, std::ostream& out) {
@@ -141,9 +148,7 @@ int RunLookup(const Arguments& args, std::ostream& out) {
 
 int RunGrep(const Arguments& args, std::ostream& out) {
   const PersonArguments a = ParsePersonArguments(args, "grep", true);
-  DictionaryReader counts;
-  ReadEntryCount(counts, a.file);
-  EntryStream entries(a.file);
+  EntryStream entries = CheckedEntries(a.file);
   const std::string text = a.ignore_case ? Lowered(a.word) : a.word;
   std::string headword;
   std::string entry;
@@ -159,9 +164,7 @@ int RunGrep(const Arguments& args, std::ostream& out) {
 
 int RunSuggest(const Arguments& args, std::ostream& out) {
   const PersonArguments a = ParsePersonArguments(args, "suggest", false);
-  DictionaryReader counts;
-  ReadEntryCount(counts, a.file);
-  EntryStream entries(a.file);
+  EntryStream entries = CheckedEntries(a.file);
   const std::string key = NormalizeKey(a.word);
   struct Suggestion {
     int distance;

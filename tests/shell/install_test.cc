@@ -9,17 +9,15 @@
 #include <iterator>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace zelvora {
 namespace {
 
+using zelvora::testing::HasTool;
 using zelvora::testing::ReadBytes;
 namespace fs = std::filesystem;
-
-bool HasTool(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 class InstallTest : public ::testing::Test {
  protected:

@@ -2,7 +2,6 @@
 // keyboard ends it with exit code 0 after writing the settings.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "dictionary/dictionary_writer.h"
+#include "support/child_process.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -22,32 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using zelvora::testing::GeneratedEntries;
+using zelvora::testing::HasTool;
+using zelvora::testing::Spawn;
 using zelvora::testing::TempDir;
-
-bool HasTool(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-pid_t Spawn(const std::string& command) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-    ::_exit(127);
-  }
-  return pid;
-}
-
-// Waits up to `seconds` for the process; its exit code, or -1 if it is still running.
-int WaitExit(pid_t pid, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
-}
+using zelvora::testing::WaitExit;
 
 TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
   if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";

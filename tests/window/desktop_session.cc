@@ -13,34 +13,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/child_process.h"
+
 namespace zelvora::testing {
 
 namespace {
-
-bool HasTool(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-pid_t Spawn(const std::string& command) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setpgid(0, 0);
-    ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-    ::_exit(127);
-  }
-  return pid;
-}
-
-int WaitExit(pid_t pid, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
-}
 
 void Stop(pid_t& pid) {
   if (pid <= 0) return;
@@ -121,7 +98,7 @@ DesktopSession::DesktopSession() {
     throw std::runtime_error("Xvfb did not start");
   }
   display_ = ":" + number;
-  openbox_ = Spawn("env DISPLAY=" + display_ + " openbox >/dev/null 2>&1");
+  openbox_ = Spawn("env DISPLAY=" + display_ + " openbox >/dev/null 2>&1", true);
   // openbox announces itself on the root window once it manages windows; a window mapped
   // before that may stay unmapped. A loaded machine may take a while.
   const bool managing = WaitUntil(
@@ -145,9 +122,11 @@ bool DesktopSession::StartViewer(const std::string& data_folder, const std::stri
   const char* other_viewer = std::getenv("ZELVORA_VIEWER");
   const std::string viewer = other_viewer != nullptr ? other_viewer : ZELVORA_VIEWER;
   const std::string user = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  viewer_ = Spawn(user + "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ +
-                  " XDG_CONFIG_HOME='" + config_folder + "' XDG_RUNTIME_DIR='" + config_folder +
-                  "' sh -c \"cd '" + data_folder + "' && exec '" + viewer + "'\" >/dev/null 2>&1");
+  viewer_ =
+      Spawn(user + "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ +
+                " XDG_CONFIG_HOME='" + config_folder + "' XDG_RUNTIME_DIR='" + config_folder +
+                "' sh -c \"cd '" + data_folder + "' && exec '" + viewer + "'\" >/dev/null 2>&1",
+            true);
   // The window manager runs already (the constructor waited for it), so the viewer's window
   // is framed as soon as it is mapped.
   const unsigned long window = Window(first_title, 30);
