@@ -1,5 +1,6 @@
 #include "dictionary/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -112,6 +113,55 @@ std::string Utf8ToCp1252(std::string_view text, char replacement, int* replaced)
     }
   }
   return out;
+}
+
+namespace {
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit < 0xE000;
+}
+
+// The UTF-16 units of the character that starts at `pos`: 2 for a whole surrogate pair.
+std::size_t UnitsAt(std::u16string_view text, std::size_t pos) {
+  return IsHighSurrogate(text[pos]) && pos + 1 < text.size() && IsLowSurrogate(text[pos + 1]) ? 2
+                                                                                              : 1;
+}
+
+}  // namespace
+
+std::string Utf16ToCp1252(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size(); pos += UnitsAt(text, pos)) {
+    const char16_t unit = text[pos];
+    const bool surrogate = IsHighSurrogate(unit) || IsLowSurrogate(unit);
+    const auto byte = surrogate ? std::nullopt : CodePointToCp1252(unit);
+    out.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return out;
+}
+
+std::u16string Cp1252ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    out.push_back(static_cast<char16_t>(b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b));
+  }
+  return out;
+}
+
+int Cp1252OffsetOfUtf16(std::u16string_view text, int units) {
+  const std::size_t end =
+      units < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(units), text.size());
+  int bytes = 0;
+  // A count that ends inside a surrogate pair counts the pair's character.
+  for (std::size_t pos = 0; pos < end; pos += UnitsAt(text, pos)) ++bytes;
+  return bytes;
 }
 
 }  // namespace zelvora

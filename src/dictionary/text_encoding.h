@@ -20,6 +20,14 @@ std::optional<unsigned char> CodePointToCp1252(char32_t code_point);
 // become `replacement`; `replaced` (when given) counts them.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?', int* replaced = nullptr);
 
+// UTF-16, as the window systems' edit controls hold text, to Windows-1252 and back. A code
+// point without a Windows-1252 byte, a surrogate pair included, and a lone surrogate become
+// one "?" each, so that a character of the control is one byte of the program's text.
+std::string Utf16ToCp1252(std::u16string_view text);
+std::u16string Cp1252ToUtf16(std::string_view text);
+// The number of Windows-1252 bytes that the first `units` UTF-16 units of `text` become.
+int Cp1252OffsetOfUtf16(std::u16string_view text, int units);
+
 // Decodes one UTF-8 code point at `pos`, advancing it; nullopt for a malformed sequence
 // (then `pos` moves past one byte).
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);

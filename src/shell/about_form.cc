@@ -20,6 +20,11 @@ bool AboutForm::RunEvent(const std::function<void()>& event) {
   return RunShowingErrors(event, [this](const std::string& text) { host_.ShowErrorMessage(text); });
 }
 
+void AboutForm::DialogShown() {
+  host_.FocusOKButton();
+  RunEvent([this] { FormActivate(); });
+}
+
 void AboutForm::FormActivate() {
   N_EG.SetCaption(WordCountText(word_count_(0)));
   N_GE.SetCaption(WordCountText(word_count_(1)));

@@ -36,6 +36,14 @@ inline constexpr FontDeclaration kOKButtonFont{"MS Sans Serif", 12, true};  // b
 // the room right of it (PlaceGlyphAndCaption).
 inline constexpr int kOKButtonMargin = 2;
 inline constexpr int kOKButtonSpacing = -1;
+// OK's check-mark glyph is this many pixels square, and its caption is black.
+inline constexpr int kOKGlyphSize = 16;
+struct RgbColor {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+inline constexpr RgbColor kOKButtonCaptionColor{0, 0, 0};
 inline constexpr Bounds kButton1Bounds{8, 247, 201, 27};
 // The components that Tab walks, in order.
 inline constexpr std::array<std::string_view, 3> kAboutTabOrder{"Panel1", "OKButton", "Button1"};
@@ -49,6 +57,8 @@ class AboutHost {
   virtual void ShowModal() = 0;
   // The application's error box; `text` has its "." already (Windows-1252).
   virtual void ShowErrorMessage(const std::string& text) = 0;
+  // Gives OK the keyboard focus.
+  virtual void FocusOKButton() = 0;
   // The system's "open" operation for the document `name` in `folder` (which ends with the
   // path separator), owned by the dialog; its result is not examined.
   virtual void OpenDocument(const std::string& folder, std::string_view name) = 0;
@@ -66,6 +76,14 @@ class AboutForm {
   // Runs `event` and shows what escapes it in the error box; EAbort is dropped.
   bool RunEvent(const std::function<void()>& event);
 
+  // What ends a showing of the box: OK and the close box do; Esc does not, as the box has no
+  // Cancel.
+  enum class Command { kOK, kEscape, kCloseBox };
+  static bool EndsShowing(Command command) { return command != Command::kEscape; }
+
+  // The binding's dialog has become visible, on every showing: OK takes the focus, then
+  // FormActivate runs.
+  void DialogShown();
   // The dialog's activation, on every showing: N_EG and N_GE get the counts as they are now.
   void FormActivate();
   // Writes the download page into its folder and hands it to the system's open operation; a

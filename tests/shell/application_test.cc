@@ -66,8 +66,9 @@ TEST_F(ApplicationSequenceTest, TheAboutItemShowsTheCountsReadAtStartUpOnEverySh
   };
   Run();
   const Journal showings(app_.journal.begin() + 5, app_.journal.end() - 1);
-  EXPECT_EQ(showings, (Journal{"show AboutBox: 40 words, 1234 words",
-                               "show AboutBox: 40 words, 1234 words"}));
+  EXPECT_EQ(showings, (Journal{"focus OKButton", "show AboutBox: 40 words, 1234 words",
+                               "focus OKButton", "show AboutBox: 40 words, 1234 words"}))
+      << "OK takes the focus, then FormActivate writes the counts";
 }
 
 TEST_F(ApplicationSequenceTest, FileExitAsksTheWindowToCloseAndTheCloseWritesTheSettings) {

@@ -39,10 +39,11 @@ class RecordingAboutBox : public AboutHost {
   explicit RecordingAboutBox(Journal& journal) : journal_(journal) {}
   // The platform's modal showing raises the activation once the dialog is visible.
   void ShowModal() override {
-    form->FormActivate();
+    form->DialogShown();
     journal_.push_back("show AboutBox: " + form->N_EG.Caption() + ", " + form->N_GE.Caption());
   }
   void ShowErrorMessage(const std::string& text) override { journal_.push_back("error " + text); }
+  void FocusOKButton() override { journal_.push_back("focus OKButton"); }
   void OpenDocument(const std::string& folder, std::string_view name) override {
     opened.push_back(folder + std::string(name));
   }

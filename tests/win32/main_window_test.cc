@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, RowClicksReachTheLogicAlsoOnTheSelectedRowAndBelowTheRows
   ClickRow(w().ListBox2->hwnd(), 0);
   EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
 
-  // The keyboard in the headword list selects through the list's own LBN_SELCHANGE.
+  // The navigation keys in the headword list select through the logic, as a click does.
   SetFocus(w().ListBox1->hwnd());
   Pump();
   SendMessageW(w().ListBox1->hwnd(), WM_KEYDOWN, VK_DOWN, 1);

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include "bindings/common/mirrors.h"
 #include "bindings/qt/bevel_panel.h"
 #include "bindings/qt/dialog_placement.h"
 #include "bindings/qt/error_box.h"
@@ -16,21 +17,6 @@
 #include "shell/about_texts.h"
 
 namespace zelvora {
-
-// Puts a label's caption from the logic onto its widget.
-class LabelMirror : public Label::Observer {
- public:
-  LabelMirror(Label& label, QLabel* widget) : label_(label), widget_(widget) {
-    label_.set_observer(this);
-    CaptionChanged(label_.Caption());
-  }
-  ~LabelMirror() override { label_.set_observer(nullptr); }
-  void CaptionChanged(const std::string& caption) override { widget_->setText(ToQString(caption)); }
-
- private:
-  Label& label_;
-  QLabel* widget_;
-};
 
 namespace {
 
@@ -67,9 +53,12 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(Geometry(kOKButtonBounds));
   OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  OKButton->setIconSize(QSize(kOKGlyphSize, kOKGlyphSize));
   OKButton->setFont(ToQFont(kOKButtonFont));
   QPalette ok_palette = OKButton->palette();
-  ok_palette.setColor(QPalette::ButtonText, Qt::black);
+  ok_palette.setColor(
+      QPalette::ButtonText,
+      QColor(kOKButtonCaptionColor.red, kOKButtonCaptionColor.green, kOKButtonCaptionColor.blue));
   OKButton->setPalette(ok_palette);
   OKButton->setDefault(true);
   OKButton->setAutoDefault(true);
@@ -115,7 +104,8 @@ QLabel* TAboutBox::AddLabel(Label& label) {
   widget->setObjectName(QString::fromStdString(label.name()));
   widget->setGeometry(Geometry(label.bounds()));
   widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_mirrors_.push_back(std::make_unique<LabelMirror>(label, widget));
+  label_mirrors_.push_back(std::make_unique<LabelMirror>(
+      label, [widget](const std::string& caption) { widget->setText(ToQString(caption)); }));
   return widget;
 }
 
@@ -131,9 +121,14 @@ void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
   open_page_(folder + std::string(name));
 }
 
+void TAboutBox::FocusOKButton() {
+  OKButton->setFocus();
+}
+
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
-  // The box has no Cancel: only OK and the close box end the showing.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  // QDialog would reject the showing at Esc.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      !AboutForm::EndsShowing(AboutForm::Command::kEscape)) {
     event->accept();
     return;
   }
@@ -144,8 +139,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
   // Centred on the screen, not over the main window, on every showing.
   CentreOnScreen(*this);
   QDialog::showEvent(event);
-  OKButton->setFocus();
-  about_.FormActivate();
+  about_.DialogShown();
 }
 
 }  // namespace zelvora

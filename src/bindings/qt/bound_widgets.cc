@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "bindings/common/edit_input.h"
 #include "bindings/qt/banded_scroll_bar_style.h"
 #include "bindings/qt/cached_text_delegate.h"
 #include "bindings/qt/qt_text.h"
@@ -57,29 +58,16 @@ void BoundLineEdit::ShowSelection() {
   }
 }
 
-namespace {
-
-// The number of Windows-1252 characters in the first `units` UTF-16 units of `text`.
-int Cp1252Offset(const QString& text, int units) {
-  return static_cast<int>(ToCp1252(text.left(units)).size());
-}
-
-}  // namespace
-
 void BoundLineEdit::LearnUserEdit() {
-  if (binding_.mirroring > 0) return;
   const QString shown = text();
   const int caret = cursorPosition();
   int anchor = caret;
   if (hasSelectedText()) {
     anchor = caret == selectionStart() ? selectionEnd() : selectionStart();
   }
-  std::string cp1252 = ToCp1252(shown);
-  const int cp_anchor = Cp1252Offset(shown, anchor);
-  const int cp_caret = Cp1252Offset(shown, caret);
-  binding_.Run([&] { control_.UserEdit(std::move(cp1252), cp_anchor, cp_caret); });
-  // A character without a Windows-1252 byte is held as "?": show what the box holds.
-  if (ToQString(control_.Text()) != text()) {
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(shown.utf16()),
+                                  static_cast<std::size_t>(shown.size()));
+  if (zelvora::LearnUserEdit(binding_, control_, units, anchor, caret)) {
     TextChanged(control_.Text());
     ShowSelection();
   }
@@ -200,36 +188,13 @@ int BoundListWidget::RowsPerPage() const {
 }
 
 void BoundListWidget::keyPressEvent(QKeyEvent* event) {
-  const int rows = count();
-  const int current = control_.ItemIndex();
-  int target = current;
-  switch (event->key()) {
-    case Qt::Key_Up:
-      target = current < 0 ? 0 : current - 1;
-      break;
-    case Qt::Key_Down:
-      target = current + 1;
-      break;
-    case Qt::Key_PageUp:
-      target = current - (RowsPerPage() - 1);
-      break;
-    case Qt::Key_PageDown:
-      target = std::max(current, 0) + (RowsPerPage() - 1);
-      break;
-    case Qt::Key_Home:
-      target = 0;
-      break;
-    case Qt::Key_End:
-      target = rows - 1;
-      break;
-    default:
-      event->ignore();
-      return;
+  const int key = VirtualKeyOf(*event);
+  if (!ListBox::IsNavigationKey(key)) {
+    event->ignore();
+    return;
   }
   event->accept();
-  if (rows == 0) return;
-  target = std::clamp(target, 0, rows - 1);
-  if (target != current) binding_.Run([&] { control_.UserSelect(target); });
+  binding_.Run([&] { control_.UserNavigationKey(key, RowsPerPage()); });
 }
 
 void BoundListWidget::mousePressEvent(QMouseEvent* event) {

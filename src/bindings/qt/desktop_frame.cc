@@ -5,7 +5,7 @@
 #include <cmath>
 
 #ifdef ZELVORA_X11_FRAME
-#include "platform/window_frame.h"
+#include "bindings/qt/x11_frame_extents.h"
 #endif
 
 namespace zelvora {
@@ -13,13 +13,13 @@ namespace zelvora {
 #ifdef ZELVORA_X11_FRAME
 namespace {
 
-void* XcbConnection() {
+xcb_connection_t* XcbConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 // The window manager counts screen pixels; the widget's pixels are larger under a scale factor.
-QMargins InWidgetPixels(const platform::FrameExtents& frame, const QWidget& window) {
+QMargins InWidgetPixels(const FrameExtents& frame, const QWidget& window) {
   const double ratio = window.devicePixelRatioF();
   const auto scaled = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
   return {scaled(frame.left), scaled(frame.top), scaled(frame.right), scaled(frame.bottom)};
@@ -28,18 +28,19 @@ QMargins InWidgetPixels(const platform::FrameExtents& frame, const QWidget& wind
 }  // namespace
 
 std::optional<QMargins> StatedFrame(QWidget& window) {
-  void* connection = XcbConnection();
+  xcb_connection_t* connection = XcbConnection();
   if (connection == nullptr) return std::nullopt;
-  const auto frame = platform::StatedFrameExtents(connection, window.winId());
+  const auto frame = StatedFrameExtents(connection, static_cast<xcb_window_t>(window.winId()));
   if (!frame) return std::nullopt;
   return InWidgetPixels(*frame, window);
 }
 
 std::optional<QMargins> ComingFrame(QWidget& window) {
-  void* connection = XcbConnection();
+  xcb_connection_t* connection = XcbConnection();
   if (connection == nullptr) return std::nullopt;
   // A window manager answers within milliseconds; one that does not leaves Qt's own guess.
-  const auto frame = platform::RequestFrameExtents(connection, window.winId(), 300);
+  const auto frame = RequestFrameExtents(connection, static_cast<xcb_window_t>(window.winId()),
+                                         std::chrono::milliseconds(300));
   if (!frame) return std::nullopt;
   return InWidgetPixels(*frame, window);
 }

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "bindings/common/mirrors.h"
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/desktop_frame.h"
 #include "bindings/qt/error_box.h"
@@ -24,38 +25,20 @@ namespace zelvora {
 
 TForm1* Form1 = nullptr;
 
-// Puts a control's bounds from the logic onto its widget.
-class GeometryMirror : public GeometryObserver {
- public:
-  GeometryMirror(Control& control, QWidget* widget) : widget_(widget) {
-    control.set_geometry_observer(this);
-    BoundsChanged(control.bounds());
-  }
-  void BoundsChanged(const Bounds& b) override {
-    widget_->setGeometry(b.left, b.top, std::max(b.width, 0), std::max(b.height, 0));
-  }
-
- private:
-  QWidget* widget_;
-};
-
-// Puts a menu item's check mark from the logic onto its action.
-class CheckMirror : public MenuItem::Observer {
- public:
-  CheckMirror(MenuItem& item, QAction* action) : action_(action) {
-    item.set_observer(this);
-    CheckedChanged(item.Checked());
-  }
-  void CheckedChanged(bool checked) override { action_->setChecked(checked); }
-
- private:
-  QAction* action_;
-};
-
 namespace {
 
+ShowState ShowStateOf(Qt::WindowStates state) {
+  if (state & Qt::WindowMinimized) return ShowState::kMinimized;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return ShowState::kMaximized;
+  return ShowState::kNormal;
+}
+
 bool IsNormal(Qt::WindowStates state) {
-  return !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  return ShowStateOf(state) == ShowState::kNormal;
+}
+
+QRect ToQRect(const Bounds& b) {
+  return {b.left, b.top, b.width, b.height};
 }
 
 }  // namespace
@@ -124,7 +107,8 @@ void TForm1::AddCommand(QWidget* menu, MenuItem& item) {
   actions_.emplace_back(&item, action);
   if (item.checkable()) {
     action->setCheckable(true);
-    check_mirrors_.push_back(std::make_unique<CheckMirror>(item, action));
+    check_mirrors_.push_back(std::make_unique<CheckMirror>(
+        item, [action](bool checked) { action->setChecked(checked); }));
   }
   connect(action, &QAction::triggered, this, [this, &item, action] {
     binding_.Run([&] { item.UserChoose(); });
@@ -153,16 +137,15 @@ void TForm1::BuildControls() {
   Bevel1->setFrameShape(QFrame::HLine);
   Bevel1->setFrameShadow(QFrame::Sunken);
 
-  const int u = MeasureLayoutUnit();
   const QFont list_font = ToQFont(kListFont);
-  // Rows no taller than u, so that the headword list shows all twelve in 12u + 4 pixels.
-  const int row_height = std::min(QFontMetrics(list_font).height(), u);
+  // Qt scales the window for the display itself: a declared pixel is one of its pixels.
+  sizes_ = SizeControls({MeasureLayoutUnit(), QFontMetrics(list_font).height(), 1.0});
 
   ListBox1 = new BoundListWidget(binding_, form_.ListBox1, client);
   ListBox2 = new BoundListWidget(binding_, form_.ListBox2, client);
   for (BoundListWidget* list : {ListBox1, ListBox2}) {
     list->setFont(list_font);
-    list->SetRowHeight(row_height);
+    list->SetRowHeight(sizes_.row_height);
   }
   ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -180,12 +163,12 @@ void TForm1::BuildControls() {
   TabSet1 = new BoundTabBar(binding_, form_.TabSet1, TabStrip);
   TabSet1->setFont(ToQFont(kTabSetFont));
 
-  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ListBox1, ListBox1));
-  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ListBox2, ListBox2));
-  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.Edit1, Edit1));
-  geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(form_.ScrollBar1, ScrollBar1));
-  // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
-  form_.Edit1.SetHeight(QFontMetrics(list_font).height() + 8);
+  for (Control* control : form_.TabOrder()) {
+    QWidget* widget = WidgetOf(control);
+    geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(
+        *control, [widget](const Bounds& b) { widget->setGeometry(ToQRect(b)); }));
+  }
+  ApplyControlSizes(form_, sizes_);
 
   // Beyond the bound behaviour: cut-off rows readable, the wheel over the headword list, and
   // a visible focus on the controls whose style draws none.
@@ -231,7 +214,7 @@ void TForm1::BoundsChanged(const Bounds&) {
 
 void TForm1::ApplyWindowBounds() {
   const Bounds& b = form_.Form1.bounds();
-  if (b.width <= 0 || b.height <= 0 || !IsNormal(windowState())) return;
+  if (!WindowTakesBounds(b, ShowStateOf(windowState()))) return;
   MirrorScope mirror(binding_);
   const QSize size = ClientSizeForOuter(b.width, b.height);
   setMinimumSize(size);
@@ -241,9 +224,10 @@ void TForm1::ApplyWindowBounds() {
 
 void TForm1::StretchAlongEdges() {
   const QWidget* client = centralWidget();
-  Bevel1->setGeometry(0, 0, client->width(), kBevelHeight);
-  TabStrip->setGeometry(0, client->height() - kTabSetHeight, client->width(), kTabSetHeight);
-  TabSet1->setGeometry(4, 0, TabSet1->sizeHint().width(), kTabSetHeight);
+  const EdgeStrips strips = zelvora::StretchAlongEdges(client->width(), client->height(), sizes_);
+  Bevel1->setGeometry(ToQRect(strips.bevel));
+  TabStrip->setGeometry(ToQRect(strips.tab_strip));
+  TabSet1->setGeometry(4, 0, TabSet1->sizeHint().width(), strips.tab_strip.height);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -283,16 +267,16 @@ void TForm1::ReturnFocusAfterMenu() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  WindowFacts facts = Facts();
   // The maximised frame's corner as the desktop states it now: Qt's idea of the frame can
   // be the normal window's, when the desktop changed the frame just after the maximise.
-  if (windowState() & Qt::WindowMaximized) {
+  if (facts.state == ShowState::kMaximized) {
     if (const auto frame = StatedFrame(*this)) {
-      form_.SetShowState(ShowState::kMaximized,
-                         {geometry().x() - frame->left(), geometry().y() - frame->top()});
+      facts.frame = {geometry().x() - frame->left(), geometry().y() - frame->top()};
     }
   }
   // Refused only when the settings could not be written: the window stays open.
-  event->setAccepted(form_.Close());
+  event->setAccepted(ReportWindowClosing(binding_, facts));
 }
 
 bool TForm1::LearnFrame() {
@@ -306,29 +290,23 @@ double TForm1::ScreenPixelsPerUnit() const {
   return devicePixelRatioF();
 }
 
-void TForm1::ReportShowState() {
-  const Qt::WindowStates state = windowState();
-  ShowState shown = ShowState::kNormal;
-  if (state & Qt::WindowMinimized) {
-    shown = ShowState::kMinimized;
-  } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-    shown = ShowState::kMaximized;
-  }
-  form_.SetShowState(shown, {pos().x(), pos().y()});  // a window's position is its frame's
+WindowFacts TForm1::Facts() const {
+  // A window's position is its frame's. The logic follows every move of the normal window, so
+  // the normal placement is the one it holds.
+  return {
+      ShowStateOf(windowState()), {pos().x(), pos().y()}, {form_.Form1.Left(), form_.Form1.Top()}};
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (isVisible()) ReportShowState();  // the maximised frame's corner, while maximised
-  if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
-  if (LearnFrame()) {
+  if (!isVisible()) return;
+  if (binding_.mirroring == 0 && IsNormal(windowState()) && LearnFrame()) {
+    // The desktop framed the window: its outer size, of which the frame is part, again.
+    ReportWindowShown(binding_, Facts());
     ApplyWindowBounds();
     return;
   }
-  // The user (or the desktop) moved the normal window: that is the position to save.
-  MirrorScope mirror(binding_);
-  form_.Form1.SetLeft(pos().x());
-  form_.Form1.SetTop(pos().y());
+  ReportWindowMoved(binding_, Facts());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -347,7 +325,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
-  ReportShowState();
+  ReportWindowShown(binding_, Facts());
   if (IsNormal(windowState())) ApplyWindowBounds();  // restored: the normal size and position
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bindings/common/binding.h"
+#include "bindings/common/window_layout.h"
+#include "bindings/common/window_report.h"
 #include "browser/form/main_form.h"
 #include "browser/form/window_host.h"
 
@@ -82,8 +84,8 @@ class TForm1 : public QMainWindow,
   void BuildControls();
   void ApplyWindowBounds();
   void ReturnFocusAfterMenu();
-  // Tells the logic how the window is shown now, and where its frame is.
-  void ReportShowState();
+  // How the window is shown now, and where its frame is.
+  WindowFacts Facts() const;
   // Records the desktop's frame margins; true when they differ from the ones known, so that
   // the window's outer size, of which the frame is part, has to be applied again.
   bool LearnFrame();
@@ -97,6 +99,7 @@ class TForm1 : public QMainWindow,
   std::vector<std::unique_ptr<CheckMirror>> check_mirrors_;
   std::vector<std::pair<const MenuItem*, QAction*>> actions_;
   QMargins known_frame_;
+  ControlSizes sizes_;
 };
 
 // The main window, set as soon as its construction begins, so that it is valid while the

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "bindings/common/mirrors.h"
+#include "bindings/common/window_layout.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/glyph_button.h"
 #include "bindings/win32/resource_ids.h"
@@ -18,8 +20,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
 constexpr int kButton1Id = 200;
-// The side of OK's check-mark glyph at 96 DPI.
-constexpr int kOKGlyphSize = 16;
 // A dialog frame: fixed size, a close box, no minimise or maximise box.
 // The panel's inside is the dialog's own background, so the dialog does not clip its
 // children away when it paints.
@@ -27,22 +27,6 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 }  // namespace
-
-// Puts a label's caption from the logic onto its static control.
-class LabelMirror : public Label::Observer {
- public:
-  LabelMirror(Label& label, HWND window) : label_(label), window_(window) {
-    label.set_observer(this);
-  }
-  ~LabelMirror() override { label_.set_observer(nullptr); }
-  void CaptionChanged(const std::string& caption) override {
-    SetWindowTextW(window_, platform::WideFromText(caption).c_str());
-  }
-
- private:
-  Label& label_;
-  HWND window_;
-};
 
 // A place on Panel1 in the dialog's client area.
 Bounds OnPanel(const Bounds& b) {
@@ -111,14 +95,17 @@ void TAboutBox::Build() {
     HWND window =
         Child(L"STATIC", label->Caption(), SS_LEFT | SS_NOPREFIX, -1, OnPanel(label->bounds()));
     Labels.push_back(window);
-    label_mirrors_.push_back(std::make_unique<LabelMirror>(*label, window));
+    label_mirrors_.push_back(std::make_unique<LabelMirror>(*label, [window](const std::string& c) {
+      SetWindowTextW(window, platform::WideFromText(c).c_str());
+    }));
   }
 }
 
 GlyphButtonLook TAboutBox::OKButtonLook() const {
   return {Scaled(kOKButtonMargin),
           kOKButtonSpacing < 0 ? kOKButtonSpacing : Scaled(kOKButtonSpacing), Scaled(kOKGlyphSize),
-          ok_font_.handle()};
+          ok_font_.handle(),
+          RGB(kOKButtonCaptionColor.red, kOKButtonCaptionColor.green, kOKButtonCaptionColor.blue)};
 }
 
 GlyphButtonPlaces TAboutBox::OKButtonPlaces() const {
@@ -127,6 +114,10 @@ GlyphButtonPlaces TAboutBox::OKButtonPlaces() const {
 
 void TAboutBox::ShowErrorMessage(const std::string& text) {
   ShowErrorBox(AboutBox, text);
+}
+
+void TAboutBox::FocusOKButton() {
+  SetFocus(OKButton);
 }
 
 void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
@@ -145,17 +136,16 @@ void TAboutBox::ShowModal() {
   // Centred on the screen.
   RECT frame;
   GetWindowRect(AboutBox, &frame);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  SetWindowPos(AboutBox, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+  const WindowCorner at =
+      CentredIn({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                frame.right - frame.left, frame.bottom - frame.top);
+  SetWindowPos(AboutBox, nullptr, at.left, at.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   showing_ = true;
   result_ = IDCANCEL;
   EnableWindow(owner_, FALSE);  // while the box is shown, the main window takes no input
   ShowWindow(AboutBox, SW_SHOW);
-  form_.FormActivate();
-  SetFocus(OKButton);
+  form_.DialogShown();
   MSG message;
   while (showing_ && !(stop_ && stop_())) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -194,10 +184,11 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (LOWORD(wparam) == IDOK && HIWORD(wparam) != BN_CLICKED) return 0;
       switch (LOWORD(wparam)) {
         case IDOK:
-          EndModal(IDOK);
+          if (AboutForm::EndsShowing(AboutForm::Command::kOK)) EndModal(IDOK);
           return 0;
-        // IDCANCEL comes from Esc through IsDialogMessage: the box has no Cancel, so Esc does
-        // nothing; only the close box (WM_CLOSE) ends the showing without OK.
+        case IDCANCEL:  // Esc, through IsDialogMessage
+          if (AboutForm::EndsShowing(AboutForm::Command::kEscape)) EndModal(IDCANCEL);
+          return 0;
         case kButton1Id:
           if (HIWORD(wparam) == BN_CLICKED) form_.RunEvent([this] { form_.Button1Click(); });
           // OK shows the default button's outline only while Download has no focus.
@@ -223,7 +214,7 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // no dialog, so the system does not move the default itself.
       return MAKELRESULT(GetFocus() == Button1 ? kButton1Id : IDOK, DC_HASDEFID);
     case WM_CLOSE:
-      EndModal(IDCANCEL);  // the close box ends the showing as OK does
+      if (AboutForm::EndsShowing(AboutForm::Command::kCloseBox)) EndModal(IDCANCEL);
       return 0;
     default:
       return DefWindowProcW(AboutBox, message, wparam, lparam);

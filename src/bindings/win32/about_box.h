@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bindings/common/mirrors.h"
 #include "bindings/win32/gdi_font.h"
 #include "bindings/win32/glyph_button.h"
 #include "bindings/win32/win32_api.h"
 #include "shell/about_form.h"
 
 namespace zelvora {
-
-class LabelMirror;
 
 class TAboutBox : public AboutHost {
  public:
@@ -40,6 +39,7 @@ class TAboutBox : public AboutHost {
   // closed it; it is hidden again, not destroyed. FormActivate runs once it is visible.
   void ShowModal() override;
   void ShowErrorMessage(const std::string& text) override;
+  void FocusOKButton() override;
   // ShellExecute "open" on the page's full path in its folder: a bare name would reach Wine's
   // browser helper as a web address.
   void OpenDocument(const std::string& folder, std::string_view name) override;

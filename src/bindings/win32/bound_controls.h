@@ -52,7 +52,7 @@ class BoundEdit : public SubclassedWindow, public EditBox::Observer {
   ~BoundEdit() override;
 
   void TextChanged(const std::string& text) override;
-  void SelectionChanged(int start, int length) override;
+  void SelectionChanged(int anchor, int caret) override;
 
   // Hands the box's text and selection to the logic as the user's edit, if they differ from
   // what it holds. Called after the messages that may edit, and on the box's EN_CHANGE.
@@ -62,14 +62,14 @@ class BoundEdit : public SubclassedWindow, public EditBox::Observer {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void ShowSelection();
   // The caret's end of the selection [start, end) in UTF-16 units.
   int CaretOf(int start, int end) const;
 
   EditBox& control_;
 };
 
-// LISTBOX (LBS_NOTIFY): the logic's rows and selected row.
+// LISTBOX (LBS_NOTIFY): the logic's rows and selected row. The navigation keys are the logic's
+// user action, as in every binding.
 class BoundList : public SubclassedWindow, public ListBox::Observer {
  public:
   BoundList(Binding& binding, ListBox& control, HWND hwnd);

@@ -1,3 +1,4 @@
+#include "bindings/common/edit_input.h"
 #include "bindings/win32/bound_controls.h"
 #include "browser/controls/virtual_keys.h"
 #include "platform/win32/wide_text.h"
@@ -8,11 +9,6 @@ namespace {
 
 constexpr wchar_t kCtrlA = 0x01;
 constexpr wchar_t kEscapeCharacter = 0x1B;
-
-// The number of Windows-1252 characters in the first `units` UTF-16 units of `text`.
-int TextOffset(const std::wstring& text, int units) {
-  return static_cast<int>(platform::TextFromWide(std::wstring_view(text).substr(0, units)).size());
-}
 
 // Messages after which the box may hold another text or selection of the user's making: the
 // keys, the mouse, the clipboard and undo (also from the box's context menu, which runs its
@@ -58,15 +54,10 @@ void BoundEdit::TextChanged(const std::string& text) {
   SetWindowTextW(hwnd(), platform::WideFromText(text).c_str());
 }
 
-void BoundEdit::SelectionChanged(int, int) {
-  ShowSelection();
-}
-
-void BoundEdit::ShowSelection() {
+void BoundEdit::SelectionChanged(int anchor, int caret) {
   MirrorScope mirror(binding_);
   // EM_SETSEL leaves the caret at its second end.
-  SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(control_.Anchor()),
-               static_cast<LPARAM>(control_.CaretPosition()));
+  SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
 }
 
 int BoundEdit::CaretOf(int start, int end) const {
@@ -83,24 +74,17 @@ int BoundEdit::CaretOf(int start, int end) const {
 }
 
 void BoundEdit::LearnUserEdit() {
-  if (binding_.mirroring > 0) return;
   const std::wstring shown = WideWindowText(hwnd());
   DWORD start = 0, end = 0;
   SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const int caret_units = CaretOf(static_cast<int>(start), static_cast<int>(end));
-  const int anchor_units =
-      caret_units == static_cast<int>(start) ? static_cast<int>(end) : static_cast<int>(start);
-  std::string text = platform::TextFromWide(shown);
-  const int anchor = TextOffset(shown, anchor_units);
-  const int caret = TextOffset(shown, caret_units);
-  if (text == control_.Text() && anchor == control_.Anchor() && caret == control_.CaretPosition()) {
-    return;
-  }
-  binding_.Run([&] { control_.UserEdit(std::move(text), anchor, caret); });
-  // A character without a Windows-1252 byte is held as "?": show what the box holds.
-  if (platform::WideFromText(control_.Text()) != shown) {
+  const int caret = CaretOf(static_cast<int>(start), static_cast<int>(end));
+  const int anchor =
+      caret == static_cast<int>(start) ? static_cast<int>(end) : static_cast<int>(start);
+  // wchar_t is a UTF-16 unit on Windows.
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(shown.data()), shown.size());
+  if (zelvora::LearnUserEdit(binding_, control_, units, anchor, caret)) {
     TextChanged(control_.Text());
-    ShowSelection();
+    SelectionChanged(control_.Anchor(), control_.CaretPosition());
   }
 }
 

@@ -47,11 +47,22 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       binding_.Run([&] { control_.UserClick(row); });
       return 0;
     }
+    case WM_KEYDOWN: {
+      const int key = static_cast<int>(wparam);
+      if (!ListBox::IsNavigationKey(key)) break;
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      const auto row = static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, 0, 0));
+      const int visible = row > 0 ? (client.bottom - client.top) / row : 1;
+      binding_.Run([&] { control_.UserNavigationKey(key, visible); });
+      return 0;
+    }
     case WM_CHAR:
       return 0;  // no type-to-find: a letter selects nothing
     default:
-      return Default(message, wparam, lparam);
+      break;
   }
+  return Default(message, wparam, lparam);
 }
 
 }  // namespace zelvora

@@ -32,15 +32,7 @@ void ShowErrorBox(HWND owner, const std::string& text) {
 
 void ShowEscapedError(HWND owner) noexcept {
   try {
-    try {
-      throw;
-    } catch (const EAbort&) {
-      // dropped silently, as every event's errors are
-    } catch (const std::exception& e) {
-      ShowErrorBox(owner, ErrorBoxText(e.what()));
-    } catch (...) {
-      ShowErrorBox(owner, ErrorBoxText("Unknown error"));
-    }
+    if (const auto text = CurrentErrorBoxText()) ShowErrorBox(owner, *text);
   } catch (...) {
     // Not even the box could be shown (no memory): nothing is left to report it with.
   }

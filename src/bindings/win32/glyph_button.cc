@@ -83,7 +83,7 @@ void DrawGlyphButton(const DRAWITEMSTRUCT& item, const GlyphButtonLook& look, bo
   OffsetRect(&text, shift, shift);
   const HGDIOBJ old_font = SelectObject(dc, look.font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, enabled ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT));
+  SetTextColor(dc, enabled ? look.caption_color : GetSysColor(COLOR_GRAYTEXT));
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old_font);

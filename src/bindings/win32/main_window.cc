@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bindings/common/mirrors.h"
+#include "bindings/common/window_report.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/resource_ids.h"
 #include "bindings/win32/window_class.h"
@@ -12,43 +14,6 @@
 namespace zelvora {
 
 TForm1* Form1 = nullptr;
-
-// Puts a control's bounds from the logic onto its child window.
-class ChildGeometry : public GeometryObserver {
- public:
-  ChildGeometry(Control& control, HWND window) : control_(control), window_(window) {
-    control.set_geometry_observer(this);
-    BoundsChanged(control.bounds());
-  }
-  ~ChildGeometry() override { control_.set_geometry_observer(nullptr); }
-  void BoundsChanged(const Bounds& b) override {
-    SetWindowPos(window_, nullptr, b.left, b.top, std::max(b.width, 0), std::max(b.height, 0),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-
- private:
-  Control& control_;
-  HWND window_;
-};
-
-// Puts a menu item's check mark from the logic onto the menu.
-class MenuCheck : public MenuItem::Observer {
- public:
-  MenuCheck(MenuItem& item, HMENU menu, UINT command)
-      : item_(item), menu_(menu), command_(command) {
-    item.set_observer(this);
-    CheckedChanged(item.Checked());
-  }
-  ~MenuCheck() override { item_.set_observer(nullptr); }
-  void CheckedChanged(bool checked) override {
-    CheckMenuItem(menu_, command_, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-  }
-
- private:
-  MenuItem& item_;
-  HMENU menu_;
-  UINT command_;
-};
 
 namespace {
 
@@ -64,6 +29,10 @@ enum ChildId : int {
   kTabSet1Id,
   kBevel1Id,
 };
+
+void Place(HWND window, const Bounds& b) {
+  SetWindowPos(window, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 // A fixed frame with the system menu, minimise and maximise boxes; no sizing border.
 constexpr DWORD kWindowStyle =
@@ -149,7 +118,11 @@ void TForm1::AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items) {
     const UINT command = kFirstCommand + static_cast<UINT>(commands_.size());
     commands_.push_back(item);
     AppendMenuW(menu, MF_STRING, command, caption.c_str());
-    if (item->checkable()) checks_.push_back(std::make_unique<MenuCheck>(*item, menu, command));
+    if (item->checkable()) {
+      checks_.push_back(std::make_unique<CheckMirror>(*item, [menu, command](bool checked) {
+        CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+      }));
+    }
   }
 }
 
@@ -186,14 +159,14 @@ void TForm1::BuildControls() {
   tab_font_.ApplyTo(TabSet1);
   Tabs = std::make_unique<BoundTabs>(binding_, form_.TabSet1, TabSet1);
 
-  const int u = MeasureLayoutUnit();
-  const int list_line = list_font_.LineHeight(hwnd_);
   for (HWND window : {ListBox1->hwnd(), ListBox2->hwnd(), Edit1->hwnd()}) {
     list_font_.ApplyTo(window);
   }
-  // Rows no taller than u, so that the headword list shows all twelve in 12u + 4 pixels.
+  // The program declares itself aware of the display's resolution, so it scales its declared
+  // pixels itself, as the fonts scale.
+  sizes_ = SizeControls({MeasureLayoutUnit(), list_font_.LineHeight(hwnd_), dpi_ / 96.0});
   for (HWND list : {ListBox1->hwnd(), ListBox2->hwnd()}) {
-    SendMessageW(list, LB_SETITEMHEIGHT, 0, std::min(list_line, u));
+    SendMessageW(list, LB_SETITEMHEIGHT, 0, sizes_.row_height);
   }
 
   // Tab walks the controls in the logic's tab order, which is their order among the window's
@@ -203,14 +176,10 @@ void TForm1::BuildControls() {
     HWND child = WindowOf(control);
     SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = child;
+    geometry_.push_back(
+        std::make_unique<GeometryMirror>(*control, [child](const Bounds& b) { Place(child, b); }));
   }
-
-  geometry_.push_back(std::make_unique<ChildGeometry>(form_.ListBox1, ListBox1->hwnd()));
-  geometry_.push_back(std::make_unique<ChildGeometry>(form_.ListBox2, ListBox2->hwnd()));
-  geometry_.push_back(std::make_unique<ChildGeometry>(form_.Edit1, Edit1->hwnd()));
-  geometry_.push_back(std::make_unique<ChildGeometry>(form_.ScrollBar1, ScrollBar1->hwnd()));
-  // The search box's automatic height: its font's cell height and a 3-D frame of 8 pixels.
-  form_.Edit1.SetHeight(list_line + 8);
+  ApplyControlSizes(form_, sizes_);
 }
 
 int TForm1::MeasureLayoutUnit() {
@@ -228,20 +197,34 @@ void TForm1::BoundsChanged(const Bounds&) {
 
 void TForm1::ApplyWindowBounds() {
   const Bounds& b = form_.Form1.bounds();
-  if (b.width <= 0 || b.height <= 0 || IsIconic(hwnd_) || IsZoomed(hwnd_)) return;
+  if (!WindowTakesBounds(b, Facts().state)) return;
   MirrorScope mirror(binding_);
   // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
-  SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  Place(hwnd_, b);
 }
 
 void TForm1::StretchAlongEdges() {
   RECT client;
   GetClientRect(hwnd_, &client);
-  const int width = client.right - client.left;
-  const int height = client.bottom - client.top;
-  SetWindowPos(Bevel1, nullptr, 0, 0, width, kBevelHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(TabSet1, nullptr, 0, height - kTabSetHeight, width, kTabSetHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const EdgeStrips strips =
+      zelvora::StretchAlongEdges(client.right - client.left, client.bottom - client.top, sizes_);
+  Place(Bevel1, strips.bevel);
+  Place(TabSet1, strips.tab_strip);
+}
+
+WindowFacts TForm1::Facts() const {
+  WindowFacts facts;
+  facts.state = IsIconic(hwnd_)   ? ShowState::kMinimized
+                : IsZoomed(hwnd_) ? ShowState::kMaximized
+                                  : ShowState::kNormal;
+  RECT frame;
+  GetWindowRect(hwnd_, &frame);
+  facts.frame = {frame.left, frame.top};
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(hwnd_, &placement);
+  facts.normal = {placement.rcNormalPosition.left, placement.rcNormalPosition.top};
+  return facts;
 }
 
 HWND TForm1::WindowOf(const Control* control) const {
@@ -271,16 +254,6 @@ void TForm1::ShowWindow() {
 
 void TForm1::CloseWindow() {
   SendMessageW(hwnd_, WM_CLOSE, 0, 0);
-}
-
-void TForm1::TakePositionForClose() {
-  if (!IsIconic(hwnd_)) return;  // the logic follows every move of a shown window
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(hwnd_, &placement);
-  MirrorScope mirror(binding_);
-  form_.Form1.SetLeft(placement.rcNormalPosition.left);
-  form_.Form1.SetTop(placement.rcNormalPosition.top);
 }
 
 void TForm1::Command(UINT id, UINT code, HWND from) {
@@ -327,14 +300,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_MOVE:
-      if (binding_.mirroring == 0 && IsWindowVisible(hwnd_) && !IsIconic(hwnd_)) {
-        // The user moved the window (or maximised it): that is the position to save.
-        RECT frame;
-        GetWindowRect(hwnd_, &frame);
-        MirrorScope mirror(binding_);
-        form_.Form1.SetLeft(frame.left);
-        form_.Form1.SetTop(frame.top);
-      }
+      if (IsWindowVisible(hwnd_)) ReportWindowMoved(binding_, Facts());
       return 0;
     case WM_ACTIVATE:
       // Back to the control that had the focus, as the logic keeps it (after the About box
@@ -350,11 +316,13 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case WM_SIZE:
+      // Also where the window is maximised, minimised and restored.
+      if (IsWindowVisible(hwnd_)) ReportWindowShown(binding_, Facts());
       StretchAlongEdges();
       return 0;
     case WM_CLOSE:
-      TakePositionForClose();
-      if (form_.Close()) DestroyWindow(hwnd_);  // a refused settings write keeps it open
+      // A refused settings write keeps the window open.
+      if (ReportWindowClosing(binding_, Facts())) DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
       ++binding_.mirroring;  // what the controls do while they go is no user's action

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "bindings/common/binding.h"
+#include "bindings/common/mirrors.h"
+#include "bindings/common/window_layout.h"
+#include "bindings/common/window_report.h"
 #include "bindings/win32/bound_controls.h"
 #include "bindings/win32/gdi_font.h"
 #include "bindings/win32/win32_api.h"
@@ -16,9 +19,6 @@
 #include "browser/form/window_host.h"
 
 namespace zelvora {
-
-class ChildGeometry;
-class MenuCheck;
 
 class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::Observer {
  public:
@@ -73,8 +73,8 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   HWND Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id);
   void ApplyWindowBounds();
   void StretchAlongEdges();
-  // The position the close saves: the normal placement's while the window is minimised.
-  void TakePositionForClose();
+  // How the window is shown now, and where its frame is.
+  WindowFacts Facts() const;
   void Command(UINT id, UINT code, HWND from);
   HWND WindowOf(const Control* control) const;
 
@@ -85,8 +85,9 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   GdiFont window_font_;
   GdiFont list_font_;
   GdiFont tab_font_;
-  std::vector<std::unique_ptr<ChildGeometry>> geometry_;
-  std::vector<std::unique_ptr<MenuCheck>> checks_;
+  ControlSizes sizes_;
+  std::vector<std::unique_ptr<GeometryMirror>> geometry_;
+  std::vector<std::unique_ptr<CheckMirror>> checks_;
   // The command items, by identifier: kFirstCommand + their index here.
   std::vector<MenuItem*> commands_;
   std::function<void()> session_end_;

@@ -15,7 +15,7 @@ void EditBox::SetSelection(int anchor, int caret) {
   if (anchor == anchor_ && caret == caret_) return;
   anchor_ = anchor;
   caret_ = caret;
-  if (observer_ != nullptr) observer_->SelectionChanged(SelStart(), SelLength());
+  if (observer_ != nullptr) observer_->SelectionChanged(anchor_, caret_);
 }
 
 void EditBox::SelectAll() {
@@ -45,7 +45,7 @@ void EditBox::EditText(std::string text, int caret) {
   anchor_ = caret_ = caret;
   if (observer_ != nullptr) {
     if (changed) observer_->TextChanged(text_);
-    observer_->SelectionChanged(caret_, 0);
+    observer_->SelectionChanged(caret_, caret_);
   }
   if (changed && OnChange) OnChange();
 }

@@ -17,8 +17,9 @@ class EditBox : public Control {
    public:
     virtual ~Observer() = default;
     virtual void TextChanged(const std::string& text) = 0;
-    // The selection runs from `start` for `length` characters; the caret is at its end.
-    virtual void SelectionChanged(int start, int length) = 0;
+    // The selection runs from `anchor`, its fixed end, to `caret`, the end that moves; they
+    // are equal when nothing is selected. Offsets count the text's characters.
+    virtual void SelectionChanged(int anchor, int caret) = 0;
   };
 
   using Control::Control;

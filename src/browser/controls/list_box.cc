@@ -1,5 +1,9 @@
 #include "browser/controls/list_box.h"
 
+#include <algorithm>
+
+#include "browser/controls/virtual_keys.h"
+
 namespace zelvora {
 
 void ListBox::Clear() {
@@ -38,6 +42,52 @@ void ListBox::UserClick(int row) {
 void ListBox::UserSelect(int row) {
   SetItemIndex(row);
   if (OnClick) OnClick();
+}
+
+bool ListBox::IsNavigationKey(int key) {
+  switch (key) {
+    case kVkUp:
+    case kVkDown:
+    case kVkPrior:
+    case kVkNext:
+    case kVkHome:
+    case kVkEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ListBox::UserNavigationKey(int key, int visible_rows) {
+  if (!IsNavigationKey(key)) return false;
+  const int rows = static_cast<int>(items_.size());
+  const int current = item_index_;
+  const int page = std::max(visible_rows, 2) - 1;
+  int target = current;
+  switch (key) {
+    case kVkUp:
+      target = current < 0 ? 0 : current - 1;
+      break;
+    case kVkDown:
+      target = current + 1;
+      break;
+    case kVkPrior:
+      target = current - page;
+      break;
+    case kVkNext:
+      target = std::max(current, 0) + page;
+      break;
+    case kVkHome:
+      target = 0;
+      break;
+    default:  // End
+      target = rows - 1;
+      break;
+  }
+  if (rows == 0) return true;
+  target = std::clamp(target, 0, rows - 1);
+  if (target != current) UserSelect(target);
+  return true;
 }
 
 }  // namespace zelvora

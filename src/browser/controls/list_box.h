@@ -71,6 +71,12 @@ class ListBox : public Control {
   void UserClick(int row);
   // The user selects `row` with the keyboard while the list has the focus.
   void UserSelect(int row);
+  // A key goes down while the list has the focus: Up, Down, PgUp, PgDn, Home and End move the
+  // selection as a list control does (a page is one row less than the `visible_rows` shown,
+  // and at least one row); the row reached is selected as by UserSelect, unless it is the
+  // one already selected. Returns false for any other key, which the list leaves alone.
+  bool UserNavigationKey(int key, int visible_rows);
+  static bool IsNavigationKey(int key);
 
   void set_observer(Observer* observer) { observer_ = observer; }
 

@@ -9,14 +9,25 @@ std::string ErrorBoxText(std::string_view message) {
   return std::string(message) + ".";
 }
 
+std::optional<std::string> CurrentErrorBoxText() {
+  try {
+    throw;
+  } catch (const EAbort&) {
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    return ErrorBoxText(e.what());
+  } catch (...) {
+    return ErrorBoxText("Unknown error");
+  }
+}
+
 bool RunShowingErrors(const std::function<void()>& event,
                       const std::function<void(const std::string&)>& show) {
   try {
     event();
     return true;
-  } catch (const EAbort&) {
-  } catch (const std::exception& e) {
-    show(ErrorBoxText(e.what()));
+  } catch (...) {
+    if (const auto text = CurrentErrorBoxText()) show(*text);
   }
   return false;
 }

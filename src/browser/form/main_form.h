@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,11 @@ class MainForm {
 
 // The error box's text for a message: the message and a full stop, always appended.
 std::string ErrorBoxText(std::string_view message);
+
+// The error box's text for the exception being handled; call it inside a catch block. None
+// for EAbort, which is dropped silently; an exception that is no standard one is an
+// "Unknown error".
+std::optional<std::string> CurrentErrorBoxText();
 
 // Runs `event`; an EAbort is dropped, any other error is passed to `show` as its error box
 // text and goes no further. Returns false when the event ended with an error.

@@ -1,0 +1,251 @@
+// What every binding shares: the list's navigation keys, the sizes and strips of the layout,
+// the window's show, move and close reports, the mirrors, the error box's text and the About
+// box's rules. A binding that gets these right only has to translate its toolkit's events.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bindings/common/mirrors.h"
+#include "bindings/common/window_layout.h"
+#include "bindings/common/window_report.h"
+#include "browser/controls/list_box.h"
+#include "browser/controls/virtual_keys.h"
+#include "browser/form/main_form.h"
+#include "browser/form_fixture.h"
+#include "shell/about_form.h"
+#include "support/temp_dir.h"
+
+namespace zelvora {
+namespace {
+
+TEST(ListNavigation, TheKeysMoveTheSelectionAsAListControlDoes) {
+  const struct {
+    const char* name;
+    int rows, selected, key, visible;
+    int expected;  // the selected row after the key
+    int clicks;    // OnClick runs only when the selection moves
+  } cases[] = {
+      {"Down", 12, 3, kVkDown, 12, 4, 1},
+      {"Up", 12, 3, kVkUp, 12, 2, 1},
+      {"Up at the top stays", 12, 0, kVkUp, 12, 0, 0},
+      {"Down at the bottom stays", 12, 11, kVkDown, 12, 11, 0},
+      {"Up with none selected selects the first row", 12, -1, kVkUp, 12, 0, 1},
+      {"Down with none selected selects the first row", 12, -1, kVkDown, 12, 0, 1},
+      {"PgDn goes a page less one row", 30, 2, kVkNext, 12, 13, 1},
+      {"PgDn stops at the last row", 12, 2, kVkNext, 12, 11, 1},
+      {"PgUp goes a page less one row", 30, 20, kVkPrior, 12, 9, 1},
+      {"PgUp stops at the first row", 30, 5, kVkPrior, 12, 0, 1},
+      {"a page of one row still moves one row", 30, 5, kVkNext, 1, 6, 1},
+      {"Home", 12, 7, kVkHome, 12, 0, 1},
+      {"End", 12, 7, kVkEnd, 12, 11, 1},
+      {"End on the last row", 12, 11, kVkEnd, 12, 11, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusTracker focus;
+    ListBox list("ListBox1", focus);
+    for (int i = 0; i < c.rows; ++i) list.Add("row " + std::to_string(i));
+    list.SetItemIndex(c.selected);
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    EXPECT_TRUE(list.UserNavigationKey(c.key, c.visible));
+    EXPECT_EQ(list.ItemIndex(), c.expected);
+    EXPECT_EQ(clicks, c.clicks);
+  }
+}
+
+TEST(ListNavigation, OtherKeysAndAnEmptyListSelectNothing) {
+  FocusTracker focus;
+  ListBox list("ListBox2", focus);
+  int clicks = 0;
+  list.OnClick = [&] { ++clicks; };
+  EXPECT_TRUE(list.UserNavigationKey(kVkDown, 12)) << "the key is the list's, with no row";
+  list.Add("only");
+  for (int key : {kVkLeft, kVkRight, kVkEscape, kVkBack, int{'A'}}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(list.UserNavigationKey(key, 12));
+    EXPECT_FALSE(ListBox::IsNavigationKey(key));
+  }
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST(ControlSizes, FollowTheFontsAndScaleTheDeclaredPixels) {
+  const struct {
+    const char* name;
+    LayoutMetrics metrics;
+    ControlSizes expected;  // edit, row, scroll bar width, bevel, tab strip
+  } cases[] = {
+      {"96 DPI, a list font shorter than u", {16, 15, 1.0}, {23, 15, 16, 2, 24}},
+      {"a list font taller than u: rows of u", {16, 19, 1.0}, {27, 16, 16, 2, 24}},
+      {"125 %", {20, 19, 1.25}, {27, 19, 20, 3, 30}},
+      {"150 %", {24, 23, 1.5}, {31, 23, 24, 3, 36}},
+      {"200 %", {32, 30, 2.0}, {38, 30, 32, 4, 48}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ControlSizes s = SizeControls(c.metrics);
+    EXPECT_EQ(s.edit_height, c.expected.edit_height);
+    EXPECT_EQ(s.row_height, c.expected.row_height);
+    EXPECT_EQ(s.scroll_width, c.expected.scroll_width);
+    EXPECT_EQ(s.bevel_height, c.expected.bevel_height);
+    EXPECT_EQ(s.tab_height, c.expected.tab_height);
+  }
+}
+
+TEST(ControlSizes, TheStripsStretchAcrossTheClientArea) {
+  const ControlSizes sizes = SizeControls({16, 15, 1.0});
+  for (const auto& [width, height] : {std::pair{590, 296}, std::pair{1280, 960}}) {
+    SCOPED_TRACE(width);
+    const EdgeStrips strips = StretchAlongEdges(width, height, sizes);
+    EXPECT_EQ(strips.bevel, (Bounds{0, 0, width, 2}));
+    EXPECT_EQ(strips.tab_strip, (Bounds{0, height - 24, width, 24}));
+  }
+}
+
+TEST(ControlSizes, TheSearchBoxAndTheScrollBarTakeThem) {
+  testing::FormInFolder f(40, 40);
+  MainForm& form = f.Start();
+  ApplyControlSizes(form, SizeControls({24, 23, 1.5}));
+  EXPECT_EQ(form.Edit1.Height(), 31);
+  EXPECT_EQ(form.ScrollBar1.Width(), 24);
+}
+
+TEST(WindowBounds, OnlyANormalWindowWithASizeTakesThem) {
+  EXPECT_TRUE(WindowTakesBounds({5, 5, 596, 340}, ShowState::kNormal));
+  EXPECT_FALSE(WindowTakesBounds({5, 5, 596, 340}, ShowState::kMaximized));
+  EXPECT_FALSE(WindowTakesBounds({5, 5, 596, 340}, ShowState::kMinimized));
+  EXPECT_FALSE(WindowTakesBounds({5, 5, 0, 340}, ShowState::kNormal));
+  EXPECT_FALSE(WindowTakesBounds({5, 5, 596, 0}, ShowState::kNormal));
+}
+
+TEST(WindowBounds, ABoxIsCentredOnItsArea) {
+  EXPECT_EQ(CentredIn({0, 0, 1024, 768}, 356, 306), (WindowCorner{334, 231}));
+  EXPECT_EQ(CentredIn({1280, 24, 1024, 744}, 356, 306), (WindowCorner{1614, 243}));
+}
+
+// The position that the close writes, after what the binding reported.
+TEST(WindowReport, TheCloseSavesWhatTheReportsMake) {
+  struct Report {
+    bool moved;  // a move, else a change of how it is shown
+    WindowFacts facts;
+  };
+  const struct {
+    const char* name;
+    std::vector<Report> reports;
+    WindowFacts at_close;
+    const char* left;
+    const char* top;
+  } cases[] = {
+      {"moved, then closed", {{true, {ShowState::kNormal, {150, 90}, {150, 90}}}},
+       {ShowState::kNormal, {150, 90}, {150, 90}}, "Left=150", "Top=90"},
+      {"maximised: its frame's corner",
+       {{true, {ShowState::kNormal, {150, 90}, {150, 90}}},
+        {false, {ShowState::kMaximized, {-4, -4}, {150, 90}}},
+        {true, {ShowState::kMaximized, {-4, -4}, {150, 90}}}},
+       {ShowState::kMaximized, {-4, -4}, {150, 90}}, "Left=-4", "Top=-4"},
+      {"maximised, then restored: the normal window's",
+       {{true, {ShowState::kNormal, {150, 90}, {150, 90}}},
+        {true, {ShowState::kMaximized, {-4, -4}, {150, 90}}},
+        {false, {ShowState::kNormal, {150, 90}, {150, 90}}}},
+       {ShowState::kNormal, {150, 90}, {150, 90}}, "Left=150", "Top=90"},
+      {"minimised: where it returns to",
+       {{true, {ShowState::kNormal, {150, 90}, {150, 90}}},
+        {true, {ShowState::kMinimized, {-32000, -32000}, {150, 90}}}},
+       {ShowState::kMinimized, {-32000, -32000}, {160, 95}}, "Left=160", "Top=95"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::FormInFolder f(40, 30);
+    MainForm& form = f.Start();
+    Binding binding(form);
+    for (const Report& r : c.reports) {
+      if (r.moved) {
+        ReportWindowMoved(binding, r.facts);
+      } else {
+        ReportWindowShown(binding, r.facts);
+      }
+    }
+    ASSERT_TRUE(ReportWindowClosing(binding, c.at_close));
+    const std::string saved = testing::ReadBytes(f.dir().File("zelvora.ini"));
+    EXPECT_NE(saved.find(std::string(c.left) + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(std::string(c.top) + "\n"), std::string::npos) << saved;
+  }
+}
+
+TEST(WindowReport, TheBindingsOwnMirroringIsNoMove) {
+  testing::FormInFolder f(40, 30);
+  MainForm& form = f.Start();
+  Binding binding(form);
+  const Bounds before = form.Form1.bounds();
+  {
+    MirrorScope mirror(binding);
+    ReportWindowMoved(binding, {ShowState::kNormal, {700, 500}, {700, 500}});
+  }
+  ReportWindowMoved(binding, {ShowState::kMaximized, {-4, -4}, {700, 500}});
+  EXPECT_EQ(form.Form1.bounds(), before);
+}
+
+TEST(Mirrors, ShowTheValueAtOnceFollowItAndLetGo) {
+  FocusTracker focus;
+  Control control("ListBox1", focus);
+  control.SetWidth(-3);
+  std::vector<Bounds> applied;
+  {
+    GeometryMirror mirror(control, [&](const Bounds& b) { applied.push_back(b); });
+    control.SetLeft(24);
+  }
+  control.SetTop(60);  // after the mirror has gone
+  EXPECT_EQ(applied, (std::vector<Bounds>{{0, 0, 0, 0}, {24, 0, 0, 0}}))
+      << "a width below 0 is none";
+
+  MenuItem item("EnglishGerman", "&English-German", true);
+  std::vector<bool> checks;
+  {
+    CheckMirror mirror(item, [&](bool checked) { checks.push_back(checked); });
+    item.SetChecked(true);
+  }
+  item.SetChecked(false);
+  EXPECT_EQ(checks, (std::vector<bool>{false, true}));
+
+  Label label("N_EG", {0, 0, 10, 10}, "0 words");
+  std::vector<std::string> captions;
+  {
+    LabelMirror mirror(label, [&](const std::string& c) { captions.push_back(c); });
+    label.SetCaption("40 words");
+  }
+  label.SetCaption("41 words");
+  EXPECT_EQ(captions, (std::vector<std::string>{"0 words", "40 words"}));
+}
+
+TEST(ErrorBoxText, EveryEscapingErrorHasOneText) {
+  const auto text_of = [](const std::function<void()>& raise) {
+    try {
+      raise();
+    } catch (...) {
+      return CurrentErrorBoxText();
+    }
+    return std::optional<std::string>("nothing raised");
+  };
+  EXPECT_EQ(text_of([] { throw EAbort(); }), std::nullopt);
+  EXPECT_EQ(text_of([] { throw std::runtime_error("File not found"); }), "File not found.");
+  EXPECT_EQ(text_of([] { throw 42; }), "Unknown error.");
+
+  std::vector<std::string> shown;
+  const auto show = [&](const std::string& t) { shown.push_back(t); };
+  EXPECT_FALSE(RunShowingErrors([] { throw 42; }, show));
+  EXPECT_FALSE(RunShowingErrors([] { throw EAbort(); }, show));
+  EXPECT_TRUE(RunShowingErrors([] {}, show));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Unknown error."}));
+}
+
+TEST(AboutBoxRules, OnlyOKAndTheCloseBoxEndTheShowing) {
+  EXPECT_TRUE(AboutForm::EndsShowing(AboutForm::Command::kOK));
+  EXPECT_TRUE(AboutForm::EndsShowing(AboutForm::Command::kCloseBox));
+  EXPECT_FALSE(AboutForm::EndsShowing(AboutForm::Command::kEscape));
+}
+
+}  // namespace
+}  // namespace zelvora
