@@ -9,6 +9,7 @@
 #include "browser/controls/control.h"
 #include "browser/controls/label.h"
 #include "browser/controls/menu_item.h"
+#include "browser/form/window_placement.h"
 
 namespace zelvora {
 
@@ -24,6 +25,31 @@ class GeometryMirror : public GeometryObserver {
 
  private:
   Control& control_;
+  std::function<void(const Bounds&)> apply_;
+};
+
+class Binding;
+
+// The logic's outer bounds of the main window (Form1) onto the window: only while the window
+// is shown normally and has a size, and never for a change that the binding made itself from
+// the window's own move (which the logic already follows).
+class WindowBoundsMirror : public GeometryObserver {
+ public:
+  WindowBoundsMirror(Binding& binding, Control& window, std::function<ShowState()> state,
+                     std::function<void(const Bounds&)> apply);
+  ~WindowBoundsMirror() override;
+  WindowBoundsMirror(const WindowBoundsMirror&) = delete;
+  WindowBoundsMirror& operator=(const WindowBoundsMirror&) = delete;
+
+  void BoundsChanged(const Bounds& bounds) override;
+  // Puts the logic's bounds onto the window again (after a restore, or once the desktop has
+  // framed it), inside a mirroring scope.
+  void Apply();
+
+ private:
+  Binding& binding_;
+  Control& window_;
+  std::function<ShowState()> state_;
   std::function<void(const Bounds&)> apply_;
 };
 

@@ -13,19 +13,6 @@ namespace zelvora {
 
 namespace {
 
-std::string& Title() {
-  static std::string title;
-  return title;
-}
-
-}  // namespace
-
-void SetErrorBoxTitle(std::string title) {
-  Title() = std::move(title);
-}
-
-namespace {
-
 // The message box, wide enough for its caption beside the title bar's icon and close box,
 // and centred on the screen from its first showing on.
 class ErrorMessageBox : public QMessageBox {
@@ -60,7 +47,7 @@ int CaptionRoom(const QString& caption) {
 }
 
 void ShowErrorBox(const std::string& text) {
-  ErrorMessageBox box(ToQString(Title()), ToQString(text), DialogOwner());
+  ErrorMessageBox box(ToQString(ErrorBoxTitle()), ToQString(text), DialogOwner());
   box.setObjectName("ErrorBox");
   box.exec();
 }

@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "bindings/common/error_box_title.h"
+
 class QString;
 
 namespace zelvora {
-
-// The caption of every error box; the shell sets it to the application title at start-up.
-void SetErrorBoxTitle(std::string title);
 
 // Shows the modal box with `text` (Windows-1252, the message with "." already appended) and
 // returns when the user has closed it.

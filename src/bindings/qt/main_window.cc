@@ -66,14 +66,21 @@ void TForm1::Build() {
   BuildMenu();
   BuildControls();
   form_.focus.set_observer(this);
-  form_.Form1.set_geometry_observer(this);
+  window_bounds_ = std::make_unique<WindowBoundsMirror>(
+      binding_, form_.Form1, [this] { return ShowStateOf(windowState()); },
+      [this](const Bounds& b) {
+        const QSize size = ClientSizeForOuter(b.width, b.height);
+        setMinimumSize(size);
+        resize(size);
+        move(b.left, b.top);  // a window's position is its frame's
+      });
 }
 
 TForm1::~TForm1() {
   // Nothing that the widgets do while they are torn down reaches the logic any more.
   ++binding_.mirroring;
   form_.focus.set_observer(nullptr);
-  form_.Form1.set_geometry_observer(nullptr);
+  window_bounds_.reset();
   delete takeCentralWidget();
   if (Form1 == this) Form1 = nullptr;
 }
@@ -207,19 +214,8 @@ QSize TForm1::ClientSizeForOuter(int width, int height) const {
           height - known_frame_.top() - known_frame_.bottom()};
 }
 
-void TForm1::BoundsChanged(const Bounds&) {
-  if (binding_.mirroring > 0) return;  // the logic learns of a move the user made
-  ApplyWindowBounds();
-}
-
 void TForm1::ApplyWindowBounds() {
-  const Bounds& b = form_.Form1.bounds();
-  if (!WindowTakesBounds(b, ShowStateOf(windowState()))) return;
-  MirrorScope mirror(binding_);
-  const QSize size = ClientSizeForOuter(b.width, b.height);
-  setMinimumSize(size);
-  resize(size);
-  move(b.left, b.top);  // a window's position is its frame's
+  if (window_bounds_) window_bounds_->Apply();
 }
 
 void TForm1::StretchAlongEdges() {

@@ -27,11 +27,9 @@ class BoundScrollBar;
 class BoundTabBar;
 class CheckMirror;
 class GeometryMirror;
+class WindowBoundsMirror;
 
-class TForm1 : public QMainWindow,
-               public WindowHost,
-               public GeometryObserver,
-               public FocusTracker::Observer {
+class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Observer {
  public:
   // Creates the window's widgets around the logic's controls, hidden. form().Open() then runs
   // the start-up and shows the window. `settings_path` is the settings file that the start-up
@@ -48,8 +46,6 @@ class TForm1 : public QMainWindow,
   void CloseWindow() override;
   double ScreenPixelsPerUnit() const override;
 
-  // The window's own outer bounds from the logic (GeometryObserver of Form1).
-  void BoundsChanged(const Bounds& bounds) override;
   void FocusChanged(Control* control) override;
 
   // The widgets, under their component names.
@@ -82,6 +78,7 @@ class TForm1 : public QMainWindow,
   void AddCommand(QWidget* menu, MenuItem& item);
   QAction* ActionOf(const MenuItem& item) const;
   void BuildControls();
+  // The logic's outer bounds onto the window, while it is shown normally.
   void ApplyWindowBounds();
   void ReturnFocusAfterMenu();
   // How the window is shown now, and where its frame is.
@@ -97,6 +94,7 @@ class TForm1 : public QMainWindow,
   Binding binding_{form_};
   std::vector<std::unique_ptr<GeometryMirror>> geometry_mirrors_;
   std::vector<std::unique_ptr<CheckMirror>> check_mirrors_;
+  std::unique_ptr<WindowBoundsMirror> window_bounds_;
   std::vector<std::pair<const MenuItem*, QAction*>> actions_;
   QMargins known_frame_;
   ControlSizes sizes_;

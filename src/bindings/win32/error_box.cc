@@ -8,26 +8,9 @@
 
 namespace zelvora {
 
-namespace {
-
-std::string& Title() {
-  static std::string title;
-  return title;
-}
-
-}  // namespace
-
-void SetErrorBoxTitle(std::string title) {
-  Title() = std::move(title);
-}
-
-const std::string& ErrorBoxTitle() {
-  return Title();
-}
-
 void ShowErrorBox(HWND owner, const std::string& text) {
-  MessageBoxW(owner, platform::WideFromText(text).c_str(), platform::WideFromText(Title()).c_str(),
-              MB_ICONSTOP | MB_OK);
+  MessageBoxW(owner, platform::WideFromText(text).c_str(),
+              platform::WideFromText(ErrorBoxTitle()).c_str(), MB_ICONSTOP | MB_OK);
 }
 
 void ShowEscapedError(HWND owner) noexcept {

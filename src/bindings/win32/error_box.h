@@ -5,13 +5,10 @@
 
 #include <string>
 
+#include "bindings/common/error_box_title.h"
 #include "bindings/win32/win32_api.h"
 
 namespace zelvora {
-
-// The caption of every error box; the start-up sets it before any window exists.
-void SetErrorBoxTitle(std::string title);
-const std::string& ErrorBoxTitle();
 
 // Shows `text` (Windows-1252) modally, owned by `owner` (may be null); returns on OK.
 void ShowErrorBox(HWND owner, const std::string& text);

@@ -71,7 +71,10 @@ TForm1::TForm1(std::string settings_path)
       form_.Form1.SetHeight(frame.bottom - frame.top);
     }
     form_.focus.set_observer(this);
-    form_.Form1.set_geometry_observer(this);
+    // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
+    window_bounds_ = std::make_unique<WindowBoundsMirror>(
+        binding_, form_.Form1, [this] { return Facts().state; },
+        [this](const Bounds& b) { Place(hwnd_, b); });
   } catch (...) {
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
     Form1 = nullptr;  // a window that cannot be made leaves no reference behind
@@ -83,7 +86,7 @@ TForm1::~TForm1() {
   // Nothing that the windows do while they are torn down reaches the logic any more.
   ++binding_.mirroring;
   form_.focus.set_observer(nullptr);
-  form_.Form1.set_geometry_observer(nullptr);
+  window_bounds_.reset();
   geometry_.clear();
   checks_.clear();
   Tabs.reset();
@@ -188,19 +191,6 @@ int TForm1::MeasureLayoutUnit() {
 
 void TForm1::ShowErrorMessage(const std::string& text) {
   ShowErrorBox(hwnd_, text);
-}
-
-void TForm1::BoundsChanged(const Bounds&) {
-  if (binding_.mirroring > 0) return;  // the logic learns of a move the user made
-  ApplyWindowBounds();
-}
-
-void TForm1::ApplyWindowBounds() {
-  const Bounds& b = form_.Form1.bounds();
-  if (!WindowTakesBounds(b, Facts().state)) return;
-  MirrorScope mirror(binding_);
-  // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
-  Place(hwnd_, b);
 }
 
 void TForm1::StretchAlongEdges() {

@@ -20,7 +20,7 @@
 
 namespace zelvora {
 
-class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::Observer {
+class TForm1 : public WindowHost, public FocusTracker::Observer {
  public:
   // Creates the window and its controls around the logic's, hidden. form().Open() then runs
   // the start-up and shows the window. `settings_path` is the settings file that the start-up
@@ -49,7 +49,6 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   void ShowWindow() override;
   // WM_CLOSE, as the close box sends it.
   void CloseWindow() override;
-  void BoundsChanged(const Bounds& bounds) override;
   void FocusChanged(Control* control) override;
 
   // The windows, under their component names.
@@ -71,7 +70,6 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   void AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items);
   void BuildControls();
   HWND Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id);
-  void ApplyWindowBounds();
   void StretchAlongEdges();
   // How the window is shown now, and where its frame is.
   WindowFacts Facts() const;
@@ -88,6 +86,7 @@ class TForm1 : public WindowHost, public GeometryObserver, public FocusTracker::
   ControlSizes sizes_;
   std::vector<std::unique_ptr<GeometryMirror>> geometry_;
   std::vector<std::unique_ptr<CheckMirror>> checks_;
+  std::unique_ptr<WindowBoundsMirror> window_bounds_;
   // The command items, by identifier: kFirstCommand + their index here.
   std::vector<MenuItem*> commands_;
   std::function<void()> session_end_;
