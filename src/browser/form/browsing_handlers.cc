@@ -49,14 +49,14 @@ void MainForm::UpdateView() {
   const bool in_list = p <= current && current <= std::int64_t{p} + kLastRow;
 
   if (current == state_.LastShownIndex) {
-    // A: the translation is already on display; the list follows the scroll bar.
+    // The entry is the one on display: only the list follows the scroll bar.
     FillWordList(p);
     if (in_list) ListBox1.SetItemIndex(current - p);
     Edit1.SetFocus();
     return;
   }
 
-  // B: the current entry changed.
+  // Another entry: the list moves to it if it lies outside, then the entry is shown.
   std::int32_t top = p;
   if (!in_list) {
     const std::int32_t last_top = LastListTop(Count());

@@ -83,7 +83,7 @@ void MainForm::ReadWordCounts() {
 }
 
 void MainForm::FormCreate() {
-  // 1-3: the geometry from the font's line height.
+  // The window's and the controls' geometry, from the line height of the window's font.
   const int u = host_.MeasureLayoutUnit();
   const MainLayout layout = ComputeLayout(u);
   Form1.SetHeight(layout.window_height);
@@ -103,12 +103,12 @@ void MainForm::FormCreate() {
   ScrollBar1.SetLeft(layout.scroll_left);
   ScrollBar1.SetHeight(layout.scroll_height);
 
-  // 4: a page is one row less than the list; Min 0 with Position 1 moves nothing.
+  // The scroll bar: a page is one row less than the list; Min 0 with Position 1 moves nothing.
   ScrollBar1.SetLargeChange(kListRows - 1);
   ScrollBar1.SetMin(0);
 
-  // 5-7
-  // The file holds screen pixels.
+  // The saved position (the file holds screen pixels), the two dictionaries' names and both
+  // entry counts.
   const Settings saved = settings_.ReadSettings();
   const double pixels_per_unit = host_.ScreenPixelsPerUnit();
   Form1.SetLeft(ToWindowUnits(saved.left, pixels_per_unit));
@@ -117,8 +117,9 @@ void MainForm::FormCreate() {
   reader_.SetFileName(kGermanEnglish, "g_e.lib");
   ReadWordCounts();
 
-  // 8-9: a text beginning with "e" ends in English-German after passing German-English;
-  // anything else, the empty text included, selects German-English.
+  // The saved direction, through the tab strip: a text beginning with "e" ends in
+  // English-German after passing German-English; anything else, the empty text included,
+  // selects German-English.
   if (!saved.direction.empty() && AsciiLower(saved.direction[0]) == 'e') {
     TabSet1.SetTabIndex(1);
     TabSet1.SetTabIndex(0);

@@ -1,7 +1,7 @@
 // The main window without its toolkit: the controls, the browsing state and every handler,
-// wired as the window wires them. The Qt window mirrors these controls onto widgets and turns
-// the user's input into the controls' user actions; the headless driver runs them from a
-// script. Both run this same start-up, browsing and close code.
+// wired as the window wires them. Each window binding (Qt, Win32) mirrors these controls onto
+// its widgets and turns the user's input into the controls' user actions; the headless driver
+// and the tests run them from a script. All run this same start-up, browsing and close code.
 #pragma once
 
 #include <array>

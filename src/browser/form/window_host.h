@@ -1,6 +1,6 @@
 // What the main window's logic needs from the window it runs in: the measured layout unit, the
-// display of errors, and the window's showing and close. The Qt window and the headless driver
-// implement it.
+// display of errors, and the window's showing and close. Every window binding (Qt, Win32), the
+// headless driver and the tests' hosts implement it.
 #pragma once
 
 #include <stdexcept>
