@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "compile_paths.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/inflected_forms.h"
@@ -243,7 +244,7 @@ TEST(IrregularVerbFormsTest, TheBracesAfterAVerbListItsForms) {
 // The lines of `headword`'s entry, separators as "<separator>".
 std::vector<std::string> EntryOf(const std::string& source, int side, std::string_view headword) {
   std::vector<std::string> lines;
-  for (const DictionaryEntry& e : CompileDing(source, "src", side).entries) {
+  for (const DictionaryEntry& e : CompileDingBothWays(source, "src", side).entries) {
     if (e.headword != Utf8ToCp1252(std::string(headword))) continue;
     for (const EntryLine& l : e.lines) {
       lines.push_back(l.separator ? "<separator>" : Cp1252ToUtf8(l.text));
@@ -254,7 +255,7 @@ std::vector<std::string> EntryOf(const std::string& source, int side, std::strin
 
 std::vector<std::string> HeadwordsOf(const std::string& source, int side) {
   std::vector<std::string> headwords;
-  for (const DictionaryEntry& e : CompileDing(source, "src", side).entries) {
+  for (const DictionaryEntry& e : CompileDingBothWays(source, "src", side).entries) {
     headwords.push_back(Cp1252ToUtf8(e.headword));
   }
   return headwords;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compile_paths.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/group_rank.h"
@@ -57,7 +58,7 @@ TEST(GroupOrderTest, TheMainSenseComesFirstAndEveryGroupIsKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DingDirection d = CompileDing(c.source, "src", c.side);
+    const DingDirection d = CompileDingBothWays(c.source, "src", c.side);
     EXPECT_EQ(FirstLine(d, Utf8ToCp1252(c.headword)), Utf8ToCp1252(c.first_line));
   }
 }
@@ -69,7 +70,7 @@ TEST(GroupOrderTest, EqualRanksKeepSourceOrderAndNoLineIsLost) {
       "Bank {f} :: settle\n"
       "Ufer {n}; Bank {f} :: shore\n"
       "Bank {f} [geol.] :: sandbank\n";
-  const DingDirection d = CompileDing(source, "src", kGermanSide);
+  const DingDirection d = CompileDingBothWays(source, "src", kGermanSide);
   std::vector<std::string> texts;
   for (const DictionaryEntry& e : d.entries) {
     if (e.headword != "Bank") continue;
