@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "compile_paths.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/source_error.h"
@@ -193,7 +194,7 @@ TEST(CompileDingTest, LinesGivingTheSameHeadwordMergeInSourceOrder) {
       "\n"
       "Bank {f} :: bank\r\n"
       "Ufer {n}; Bank {f} :: bank; shore\n";
-  const DingDirection german = CompileDing(source, "src", kGermanSide);
+  const DingDirection german = CompileDingBothWays(source, "src", kGermanSide);
   EXPECT_EQ(german.source_lines, 3);
   EXPECT_EQ(Headwords(german.entries), (std::vector<std::string>{"Bank", "B\xE4nke", "Ufer"}));
   // A separator between two groups when either has several lines.
@@ -202,7 +203,7 @@ TEST(CompileDingTest, LinesGivingTheSameHeadwordMergeInSourceOrder) {
                                       "[f.]  -  bank", "<separator>", "[f.]  -  bank; shore",
                                       "also: Ufer [n.]"}));
   EXPECT_EQ(german.stats.merged, 1);
-  const DingDirection english = CompileDing(source, "src", kEnglishSide);
+  const DingDirection english = CompileDingBothWays(source, "src", kEnglishSide);
   EXPECT_EQ(Headwords(english.entries),
             (std::vector<std::string>{"bench", "benches", "bank", "shore"}));
   EXPECT_EQ(Texts(english.entries[2].lines),
@@ -224,7 +225,7 @@ TEST(CompileDingTest, ErrorsNameTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     try {
-      CompileDing(c.source, "de-en", kGermanSide);
+      CompileDingBothWays(c.source, "de-en", kGermanSide);
       ADD_FAILURE() << "no error";
     } catch (const SourceError& e) {
       EXPECT_EQ(e.line(), c.line);
@@ -236,7 +237,7 @@ TEST(CompileDingTest, ErrorsNameTheLine) {
 
 TEST(CompileDingTest, CountsCharactersItReplaces) {
   // alpha lacks a Windows-1252 byte; c-cedilla has one, but a translation cannot hold it.
-  const DingDirection d = CompileDing(
+  const DingDirection d = CompileDingBothWays(
       "5\xCE\xB1-Reduktase {f} :: Fa\xC3\xA7"
       "ade\n",
       "src", kGermanSide);
@@ -246,7 +247,7 @@ TEST(CompileDingTest, CountsCharactersItReplaces) {
   EXPECT_EQ(d.replaced.missing_in_cp1252, 1);
   EXPECT_EQ(d.replaced.unstorable_in_text, 1);
   // The headword side keeps the character: every character from the space up is storable.
-  const DingDirection e = CompileDing(
+  const DingDirection e = CompileDingBothWays(
       "Fassade {f} :: Fa\xC3\xA7"
       "ade\n",
       "src", kEnglishSide);

@@ -2,18 +2,18 @@
 // rule's parts with small lines, and on everyday words compiled from the real Ding word list.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "compile_paths.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/group_rank.h"
 #include "dictionary/text_encoding.h"
+#include "ding_words.h"
 
 namespace zelvora::compiler {
 namespace {
@@ -58,7 +58,7 @@ TEST(GroupOrderTest, TheMainSenseComesFirstAndEveryGroupIsKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DingDirection d = CompileDing(c.source, "src", c.side);
+    const DingDirection d = CompileDingBothWays(c.source, "src", c.side);
     EXPECT_EQ(FirstLine(d, Utf8ToCp1252(c.headword)), Utf8ToCp1252(c.first_line));
   }
 }
@@ -70,7 +70,7 @@ TEST(GroupOrderTest, EqualRanksKeepSourceOrderAndNoLineIsLost) {
       "Bank {f} :: settle\n"
       "Ufer {n}; Bank {f} :: shore\n"
       "Bank {f} [geol.] :: sandbank\n";
-  const DingDirection d = CompileDing(source, "src", kGermanSide);
+  const DingDirection d = CompileDingBothWays(source, "src", kGermanSide);
   std::vector<std::string> texts;
   for (const DictionaryEntry& e : d.entries) {
     if (e.headword != "Bank") continue;
@@ -267,24 +267,6 @@ std::vector<std::string> EntryTexts(const DingDirection& d, const std::string& h
   return lines;
 }
 
-bool IsWordByte(unsigned char c) {
-  return std::isalnum(c) != 0 || c >= 0x80;  // UTF-8 letters are bytes from 0x80 up
-}
-
-// Whether `word` occurs in `text` with no letter on either side.
-bool HoldsWord(std::string_view text, std::string_view word) {
-  for (std::size_t at = text.find(word); at != std::string_view::npos;
-       at = text.find(word, at + 1)) {
-    const bool start = at == 0 || !IsWordByte(static_cast<unsigned char>(text[at - 1]));
-    const std::size_t end = at + word.size();
-    const bool finish = end == text.size() || !IsWordByte(static_cast<unsigned char>(text[end]));
-    if (start && finish) return true;
-  }
-  return false;
-}
-
-constexpr const char* kDingPath = "/usr/share/trans/de-en";
-
 // The lines of the Ding list that hold one of `words`: every line that gives the words a
 // group, so their entries compile exactly as from the whole list.
 std::string LinesHolding(const std::string& source, const std::vector<Everyday>& words) {
@@ -306,14 +288,13 @@ std::string LinesHolding(const std::string& source, const std::vector<Everyday>&
 class EverydayWordsTest : public testing::TestWithParam<int> {};
 
 TEST_P(EverydayWordsTest, FirstLineHoldsTheEverydayTranslation) {
-  std::ifstream file(kDingPath, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> source = ReadDingList();
+  if (!source) {
     GTEST_SKIP() << kDingPath << " is not installed (Debian package trans-de-en)";
   }
-  const std::string source{std::istreambuf_iterator<char>(file), {}};
   const int side = GetParam();
   const std::vector<Everyday>& words = side == kGermanSide ? GermanWords() : EnglishWords();
-  const DingDirection d = CompileDing(LinesHolding(source, words), "de-en", side);
+  const DingDirection d = CompileDing(LinesHolding(*source, words), "de-en", side);
   int passed = 0;
   for (const Everyday& w : words) {
     SCOPED_TRACE(w.word);

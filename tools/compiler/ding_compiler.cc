@@ -1,11 +1,15 @@
 #include "compiler/ding_compiler.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "compiler/ding_line.h"
 #include "compiler/group_rank.h"
+#include "compiler/inflected_forms.h"
 #include "compiler/source_error.h"
 #include "compiler/term.h"
+#include "dictionary/search.h"
 
 namespace zelvora::compiler {
 
@@ -43,26 +47,45 @@ void AppendPair(std::string& out, std::string_view left, std::string_view right)
 }
 
 // Each term of one side: its headword, annotations and rendered text (storable text), the
-// terms of all senses one after another.
+// terms of all senses one after another. For the side whose terms become headwords, also the
+// inflected forms that the terms name (inflected_forms.h).
 struct SideTerms {
   std::vector<AnalysedTerm> terms;
   std::size_t term_count = 0;
   std::vector<std::size_t> sense_start;  // sense k's terms are [sense_start[k], sense_start[k+1])
   std::vector<std::string> senses;       // [sense], the synonyms joined by "; "
   std::size_t sense_count = 0;
+  std::vector<std::size_t> person_form_at;  // [term], FormAfterPronouns of its headword
+  // [term], its irregular verb forms: verb_forms[verb_forms_start[t] ... [t + 1])
+  std::vector<std::size_t> verb_forms_start;
+  std::vector<std::string_view> verb_forms;
 
+  std::size_t Index(std::size_t sense, std::size_t synonym) const {
+    return sense_start[sense] + synonym;
+  }
   const AnalysedTerm& Term(std::size_t sense, std::size_t synonym) const {
-    return terms[sense_start[sense] + synonym];
+    return terms[Index(sense, synonym)];
   }
   std::size_t Synonyms(std::size_t sense) const {
     return sense_start[sense + 1] - sense_start[sense];
   }
+  // The form after the pronouns of a term's headword, empty when it names none.
+  std::string_view PersonForm(std::size_t sense, std::size_t synonym) const {
+    const std::size_t at = person_form_at[Index(sense, synonym)];
+    return at == std::string_view::npos
+               ? std::string_view()
+               : std::string_view(Term(sense, synonym).headword).substr(at);
+  }
 };
 
-// `source` is the side whose terms become headwords; the other side needs only its text.
-void AnalyseSide(const std::vector<Sense>& senses, bool source, SideTerms& out) {
+// `source` is the side `side` whose terms become headwords; the other side needs only its
+// text.
+void AnalyseSide(const std::vector<Sense>& senses, bool source, int side, SideTerms& out) {
   out.term_count = out.sense_count = 0;
   out.sense_start.clear();
+  out.person_form_at.clear();
+  out.verb_forms_start.clear();
+  out.verb_forms.clear();
   for (const Sense& sense : senses) {
     out.sense_start.push_back(out.term_count);
     std::string& joined = NextSlot(out.senses, out.sense_count);
@@ -72,6 +95,9 @@ void AnalyseSide(const std::vector<Sense>& senses, bool source, SideTerms& out) 
       if (source) {
         AnalyseTerm(term, t);
         MakeStorable(t.annotations);
+        out.person_form_at.push_back(FormAfterPronouns(t.headword, side));
+        out.verb_forms_start.push_back(out.verb_forms.size());
+        if (side == kEnglishSide) IrregularVerbForms(term, out.verb_forms);
       } else {
         RenderTerm(term, t.rendered);
       }
@@ -81,12 +107,26 @@ void AnalyseSide(const std::vector<Sense>& senses, bool source, SideTerms& out) 
     }
   }
   out.sense_start.push_back(out.term_count);
+  out.verb_forms_start.push_back(out.verb_forms.size());
 }
 
-// Where a headword occurs in a line: (sense, synonym) pairs, sense ascending.
+// How a headword stands at one term of a line.
+enum class Standing : std::uint8_t {
+  kTerm,        // it is the term's headword
+  kPersonForm,  // the form after the term's pronouns: "ging" of "ich/er/sie ging"
+  kVerbForm,    // an irregular form of the term's verb that no sense of the line spells out
+};
+
+struct At {
+  std::size_t sense;
+  std::size_t synonym;
+  Standing standing;
+};
+
+// Where a headword occurs in a line, sense ascending.
 struct Occurrences {
-  const std::string* headword;
-  std::vector<std::pair<std::size_t, std::size_t>> at;
+  std::string_view headword;
+  std::vector<At> at;
 };
 
 // What one line's groups are made with, kept from line to line.
@@ -99,6 +139,45 @@ struct LineWork {
   std::string line;  // the translation line being made
 };
 
+// Adds the occurrence of `headword` at `at`. A term gives its headword one line; a form gives
+// none in a sense where the headword has a line already.
+void AddOccurrence(LineWork& work, std::string_view headword, At at) {
+  Occurrences* o = nullptr;
+  for (std::size_t f = 0; f < work.found_count; ++f) {
+    if (work.found[f].headword == headword) o = &work.found[f];
+  }
+  if (o == nullptr) {
+    o = &NextSlot(work.found, work.found_count);
+    o->headword = headword;
+    o->at.clear();
+  }
+  for (const At& had : o->at) {
+    if (had.sense == at.sense && (at.standing != Standing::kTerm || had.synonym == at.synonym)) {
+      return;
+    }
+  }
+  o->at.push_back(at);
+}
+
+// The irregular forms of the verb at (sense, synonym): each under the line's sense that
+// spells it out, as a headword or after pronouns ("I/he/she went"), else under the verb's.
+void AddVerbForms(LineWork& work, std::size_t sense, std::size_t synonym) {
+  const SideTerms& from = work.src;
+  const std::size_t t = from.Index(sense, synonym);
+  for (std::size_t v = from.verb_forms_start[t]; v < from.verb_forms_start[t + 1]; ++v) {
+    const std::string_view form = from.verb_forms[v];
+    std::optional<At> spelled;
+    for (std::size_t k = 0; k < from.sense_count && !spelled; ++k) {
+      for (std::size_t j = 0; j < from.Synonyms(k) && !spelled; ++j) {
+        if (k == sense && j == synonym) continue;
+        if (from.Term(k, j).headword == form) spelled = At{k, j, Standing::kTerm};
+        if (from.PersonForm(k, j) == form) spelled = At{k, j, Standing::kPersonForm};
+      }
+    }
+    AddOccurrence(work, form, spelled.value_or(At{sense, synonym, Standing::kVerbForm}));
+  }
+}
+
 void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
   const SideTerms& from = work.src;
   work.found_count = 0;
@@ -109,19 +188,137 @@ void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
         if (skipped_terms != nullptr) ++*skipped_terms;
         continue;
       }
-      Occurrences* o = nullptr;
-      for (std::size_t f = 0; f < work.found_count; ++f) {
-        if (*work.found[f].headword == h) o = &work.found[f];
+      AddOccurrence(work, h, At{k, j, Standing::kTerm});
+      if (const std::string_view form = from.PersonForm(k, j); !form.empty()) {
+        AddOccurrence(work, form, At{k, j, Standing::kPersonForm});
       }
-      if (o == nullptr) {
-        o = &NextSlot(work.found, work.found_count);
-        o->headword = &h;
-        o->at.clear();
-      }
-      o->at.emplace_back(k, j);
     }
   }
+  bool verb_forms = false;
+  for (std::size_t k = 0; k < from.sense_count; ++k) {
+    for (std::size_t j = 0; j < from.Synonyms(k); ++j) {
+      const std::size_t t = from.Index(k, j);
+      if (from.verb_forms_start[t] == from.verb_forms_start[t + 1]) continue;
+      AddVerbForms(work, k, j);
+      verb_forms = true;
+    }
+  }
+  // A verb's forms were found wherever the line spells them out.
+  if (!verb_forms) return;
+  for (std::size_t f = 0; f < work.found_count; ++f) {
+    std::stable_sort(work.found[f].at.begin(), work.found[f].at.end(),
+                     [](const At& a, const At& b) { return a.sense < b.sense; });
+  }
 }
+
+// What the ranks of forms need to know of a line, worked out when a form first asks.
+class FormRanking {
+ public:
+  FormRanking(const DingLine& line, int from, const SideTerms& src, std::string_view main_word)
+      : line_(line), from_(from), src_(src), main_word_(main_word) {}
+
+  // The rank of a group whose headword stands at `at`, when it stands there as a form of a
+  // term of the line's first sense: ranked as that term's group. nullopt for anything else.
+  std::optional<std::uint8_t> RankAsFirstSense(const At& at) {
+    const std::optional<std::size_t> base = FirstSenseTerm(at);
+    if (!base) return std::nullopt;
+    const std::size_t senses = line_.sides[from_].size();
+    GroupTraits traits;
+    traits.main_word = src_.Term(0, *base).headword == main_word_;
+    traits.more_senses = senses > 1;
+    traits.examples = senses >= kSensesOfACentralEntry;
+    if (!first_sense_narrowed_) first_sense_narrowed_ = SenseIsNarrowed(line_, 0, from_);
+    traits.narrowed = *first_sense_narrowed_;
+    traits.senses = senses;
+    return GroupRank(traits);
+  }
+
+ private:
+  // The synonym of the first sense whose form the headword at `at` is. The forms of a word
+  // follow its sense, on both sides with no more words than the word: "Hunde {pl} :: dogs",
+  // "ich/er/sie ging :: I/he/she went", not "knurriger Hund :: growler" in the line of "Hund
+  // :: dog". They end where a sense names a word of its own ("Haushund {m}"). A sense's
+  // synonyms are the forms of the first sense's synonyms of the same place.
+  std::optional<std::size_t> FirstSenseTerm(const At& at) {
+    const std::size_t first_synonyms = src_.Synonyms(0);
+    if (first_synonyms == 0) return std::nullopt;
+    if (at.sense == 0) {
+      if (at.standing == Standing::kTerm) return std::nullopt;  // ranked as itself
+      return at.synonym;
+    }
+    if (at.standing == Standing::kVerbForm || at.sense >= FirstSenseOfAnotherWord()) {
+      return std::nullopt;
+    }
+    const std::size_t base = std::min(at.synonym, first_synonyms - 1);
+    const std::string& word = src_.Term(0, base).headword;
+    if (at.standing == Standing::kTerm) {
+      // Without pronouns, a plural label or the word's first letter tells a form ("Tage {pl}",
+      // "gegangen", "going") from another word the line lists ("Schule" in the line of
+      // "Anstalt").
+      const std::string& form = src_.Term(at.sense, at.synonym).headword;
+      if (WordCount(form) > WordCount(word)) return std::nullopt;
+      if (!SenseIsPlural(at.sense) && !SharesFirstLetter(form, word, from_)) return std::nullopt;
+    }
+    const int other = 1 - from_;
+    const std::vector<Sense>& partner = line_.sides[other];
+    if (partner[at.sense].empty() || partner[0].empty()) return std::nullopt;
+    if (WordsOfForm(partner[at.sense].front(), other) > WordsOfForm(partner[0].front(), other)) {
+      return std::nullopt;
+    }
+    return base;
+  }
+
+  bool SenseIsPlural(std::size_t sense) const {
+    for (const auto& side : line_.sides) {
+      for (std::string_view term : side[sense]) {
+        if (term.find("{pl}") != std::string_view::npos) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether `form` begins with the letter that `word` does, umlauts folded, after the "to" of
+  // an English verb or the "ge" of a German participle ("gesehen" of "sehen").
+  static bool SharesFirstLetter(std::string_view form, std::string_view word, int side) {
+    if (side == kEnglishSide && word.starts_with("to ")) word.remove_prefix(3);
+    const std::string f = NormalizeKey(form);
+    const std::string w = NormalizeKey(word);
+    if (f.empty() || w.empty()) return false;
+    if (f[0] == w[0]) return true;
+    return side == kGermanSide && f.size() > 2 && f.starts_with("ge") && f[2] == w[0];
+  }
+
+  static std::size_t WordCount(std::string_view words) {
+    return words.empty() ? 0 : std::count(words.begin(), words.end(), ' ') + 1;
+  }
+
+  // The words of a term's headword, or 1 for the form after its pronouns.
+  static std::size_t WordsOfForm(std::string_view term, int side) {
+    const std::string headword = BareHeadword(term);
+    return FormAfterPronouns(headword, side) != std::string_view::npos ? 1 : WordCount(headword);
+  }
+
+  std::size_t FirstSenseOfAnotherWord() {
+    if (first_other_word_) return *first_other_word_;
+    const std::size_t senses = line_.sides[from_].size();
+    first_other_word_ = senses;
+    for (std::size_t k = 1; k < senses && *first_other_word_ == senses; ++k) {
+      for (const auto& side : line_.sides) {
+        for (std::string_view term : side[k]) {
+          if (NamesAWordOfItsOwn(term)) first_other_word_ = k;
+        }
+      }
+    }
+    return *first_other_word_;
+  }
+
+  const DingLine& line_;
+  const int from_;
+  const SideTerms& src_;
+  const std::string_view main_word_;
+  std::optional<bool> first_sense_narrowed_;
+  std::optional<std::size_t> first_other_word_;
+};
 
 // Hands the groups of `line` for the headwords of side `from` to `sink`: BeginGroup(headword)
 // for each, then AddLine(text) for each of its lines.
@@ -129,21 +326,22 @@ template <typename Sink>
 void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, LineWork& work,
                 Sink& sink) {
   const std::vector<Sense>& source = line.sides[from];
-  AnalyseSide(source, true, work.src);
-  AnalyseSide(line.sides[1 - from], false, work.dst);
+  AnalyseSide(source, true, from, work.src);
+  AnalyseSide(line.sides[1 - from], false, 1 - from, work.dst);
   const SideTerms& src = work.src;
   const SideTerms& dst = work.dst;
   const std::string_view main_word = src.sense_count > 0 && src.Synonyms(0) > 0
                                          ? std::string_view(src.Term(0, 0).headword)
                                          : std::string_view();
   std::string& text = work.line;
+  FormRanking form_ranking(line, from, src, main_word);
 
   FindOccurrences(work, skipped_terms);
   for (std::size_t f = 0; f < work.found_count; ++f) {
     const Occurrences& o = work.found[f];
-    const std::string& headword = *o.headword;
+    const std::string_view headword = o.headword;
     work.own_sense.assign(source.size(), false);
-    for (const auto& at : o.at) work.own_sense[at.first] = true;
+    for (const At& at : o.at) work.own_sense[at.sense] = true;
     bool more_senses = false;
     for (std::size_t k = 0; k < source.size(); ++k) more_senses |= !work.own_sense[k];
     const bool is_main = headword == main_word;
@@ -153,25 +351,36 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
     traits.main_word = is_main;
     traits.more_senses = more_senses;
     traits.examples = source.size() >= kSensesOfACentralEntry;
-    traits.narrowed = SenseIsNarrowed(line, o.at.front().first, from);
+    traits.narrowed = SenseIsNarrowed(line, o.at.front().sense, from);
     traits.see_also = see_also;
     traits.senses = source.size();
-    sink.BeginGroup(headword, GroupRank(traits));
-    for (const auto& [k, j] : o.at) {
+    std::uint8_t rank = GroupRank(traits);
+    for (const At& at : o.at) {
+      if (at.standing == Standing::kTerm && at.sense == 0) continue;
+      if (const std::optional<std::uint8_t> as_form = form_ranking.RankAsFirstSense(at)) {
+        rank = std::min(rank, *as_form);
+      }
+    }
+    sink.BeginGroup(headword, rank);
+    for (const auto& [k, j, standing] : o.at) {
       const AnalysedTerm& term = src.Term(k, j);
-      // Without a translation on the other side, the term itself is the line.
       text.clear();
-      if (dst.senses[k].empty()) {
+      if (standing != Standing::kTerm) {
+        // A form shows the term it stands in, which says whose form it is.
+        AppendPair(text, term.rendered, dst.senses[k]);
+      } else if (dst.senses[k].empty()) {
+        // Without a translation on the other side, the term itself is the line.
         text += term.rendered;
       } else {
         AppendPair(text, term.annotations, dst.senses[k]);
       }
       sink.AddLine(text);
+      if (standing == Standing::kVerbForm) continue;  // the verb's synonyms have other forms
       text.assign(kAlso);
       bool others = false;
       for (std::size_t m = 0; m < src.Synonyms(k); ++m) {
         const AnalysedTerm& other = src.Term(k, m);
-        if (other.headword == headword) continue;
+        if (m == j || other.headword == headword) continue;
         if (others) text += "; ";
         text += other.rendered;
         others = true;

@@ -3,53 +3,13 @@
 // All text here is Windows-1252.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "compiler/grammar_labels.h"
+#include "compiler/term_pieces.h"
 
 namespace zelvora::compiler {
-
-// The parts of a term. Grammar is in braces, domain or region in square brackets, comments in
-// parentheses, hidden search words in angle brackets, abbreviations between slashes.
-enum class PieceKind { kText, kGrammar, kDomain, kComment, kHidden, kAbbreviation };
-
-struct TermPiece {
-  PieceKind kind;
-  std::string_view text;  // brackets and slashes included
-  friend bool operator==(const TermPiece&, const TermPiece&) = default;
-};
-
-// `s` without the spaces at either end.
-std::string_view TrimSpaces(std::string_view s);
-
-// Where the bracket opened at `open` closes, counting nested brackets of the same kind; npos
-// when it never closes (then the opening character is plain text).
-std::size_t ClosingBracket(std::string_view text, std::size_t open);
-
-// Where the abbreviation opened by the slash at `open` ends, one past its closing slash; npos
-// when that slash opens none. An abbreviation opens at a slash at the start or after a space,
-// followed by a character other than a space, a slash, ';', ',' or '|', and closes at the
-// first later slash after a character other than a space that ends a word (followed by the
-// end, a space, ';' or ','). It may hold spaces, slashes and "; " ("/z. B./", "/km/h/",
-// "/o.; od./") but no sense or side separator. "and/or", "km/h", "24/7", "w/o" and
-// "learned / learnt" are no abbreviations.
-std::size_t AbbreviationEnd(std::string_view text, std::size_t open);
-
-// Splits `text` at every `separator` that lies outside brackets and abbreviations.
-std::vector<std::string_view> SplitOutsideBrackets(std::string_view text,
-                                                   std::string_view separator);
-
-// The same parts, each handed to `part_fn` in order, without a list. Defined below.
-template <typename PartFn>
-void ForEachPartOutsideBrackets(std::string_view text, std::string_view separator, PartFn part_fn);
-
-std::vector<TermPiece> SplitTerm(std::string_view term);
-
-// The text for a grammar label's content ("f", "prp; +Dat.", "m,f"), in the form that follows
-// a word (" [f.]", " [Präp.] [Dat.]", " [m.]/[f.]"); nullopt for a label without a token.
-std::optional<std::string> GrammarLabelText(std::string_view content);
 
 // The word as written without its annotations: grammar, domain, hidden words, abbreviations
 // and the comments after the last word are removed, spaces collapsed. Comments before or
@@ -77,41 +37,5 @@ void AnalyseTerm(std::string_view term, AnalysedTerm& out);
 
 // RenderTerm into `out`, reusing its buffer.
 void RenderTerm(std::string_view term, std::string& out);
-
-// Where the next character that may matter for splitting lies at or after `from`: `key` (a
-// character of the separator), an opening bracket or a slash; npos when none follows.
-std::size_t NextSplitCandidate(std::string_view text, char key, std::size_t from);
-
-template <typename PartFn>
-void ForEachPartOutsideBrackets(std::string_view text, std::string_view separator, PartFn part_fn) {
-  // Separators that begin with a space are looked for by their second character: spaces are
-  // everywhere, ':' and '|' are rare.
-  const std::size_t lead = separator.size() > 1 && separator.front() == ' ' ? 1 : 0;
-  const char key = separator[lead];
-  std::size_t start = 0;
-  std::size_t pos = 0;  // where the search goes on; no separator begins before it
-  std::size_t i = 0;
-  while ((i = NextSplitCandidate(text, key, pos)) != std::string_view::npos) {
-    if (text[i] == key) {
-      const std::size_t at = i - lead;
-      if (i >= pos + lead && text.substr(at).starts_with(separator)) {
-        part_fn(text.substr(start, at - start));
-        pos = start = at + separator.size();
-      } else {
-        pos = i + 1;
-      }
-      continue;
-    }
-    // A bracket or an abbreviation, passed over whole; one that never closes is plain text.
-    if (text[i] == '/') {
-      const std::size_t end = AbbreviationEnd(text, i);
-      pos = end != std::string_view::npos ? end : i + 1;
-      continue;
-    }
-    const std::size_t close = ClosingBracket(text, i);
-    pos = close != std::string_view::npos ? close + 1 : i + 1;
-  }
-  part_fn(text.substr(start));
-}
 
 }  // namespace zelvora::compiler
