@@ -18,6 +18,8 @@ class RecordingHost : public WindowHost {
   // There is no window to close: the request is counted and the caller runs the close.
   void CloseWindow() override { ++close_requests; }
   double ScreenPixelsPerUnit() const override { return pixels_per_unit; }
+  std::vector<Bounds> WorkAreas() const override { return work_areas; }
+  int TitleBarHeight() const override { return title_height; }
   // The boxes shown since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
@@ -25,6 +27,9 @@ class RecordingHost : public WindowHost {
   int showings = 0;
   int close_requests = 0;
   double pixels_per_unit = 1.0;
+  // No screen unless a test gives one.
+  std::vector<Bounds> work_areas;
+  int title_height = 0;
 };
 
 }  // namespace zelvora

@@ -44,5 +44,42 @@ TEST(ComputeLayout, KeepsTheControlsAlignedForEveryUnit) {
   }
 }
 
+TEST(ComputeLayout, AScaledDisplayScalesTheDeclaredPixelsAsTheFontsScaleU) {
+  EXPECT_EQ(ComputeLayout(16, 1.0).translation_list, ComputeLayout(16).translation_list);
+  const struct {
+    double scale;
+    int u;
+  } displays[] = {{1.0, 16}, {1.25, 20}, {1.5, 24}, {2.0, 32}, {1.5, 25}};
+  for (const auto& d : displays) {
+    SCOPED_TRACE("scale " + std::to_string(d.scale) + ", u " + std::to_string(d.u));
+    const MainLayout l = ComputeLayout(d.u, d.scale);
+    const auto px = [&](int declared) { return static_cast<int>(declared * d.scale + 0.5); };
+    EXPECT_EQ(l.window_width, 30 * d.u + px(116));
+    EXPECT_EQ(l.window_height, 13 * d.u + px(132));
+    EXPECT_GE(l.scroll_top, l.headword_list.top + 1);
+    EXPECT_LE(l.scroll_top + l.scroll_height, l.headword_list.top + l.headword_list.height - 1);
+    EXPECT_EQ(l.edit_left + l.edit_width, l.scroll_left + px(kScrollBarWidth));
+  }
+}
+
+TEST(ComputeLayout, WhereTheFontGrowsAsTheDisplayTheWholeWindowScales) {
+  // u grows with the display's resolution: the layout is then the 96-DPI one, enlarged, so that
+  // the frame, caption and menu bar (which the system scales too) leave the same room.
+  const MainLayout base = ComputeLayout(16);
+  for (const double scale : {1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    const MainLayout l = ComputeLayout(static_cast<int>(16 * scale), scale);
+    const auto near = [scale](int scaled, int at96) { EXPECT_NEAR(scaled, at96 * scale, 1.0); };
+    near(l.window_width, base.window_width);
+    near(l.window_height, base.window_height);
+    near(l.translation_list.top + l.translation_list.height,
+         base.translation_list.top + base.translation_list.height);
+    near(l.headword_list.top + l.headword_list.height,
+         base.headword_list.top + base.headword_list.height);
+    near(l.translation_list.left, base.translation_list.left);
+    near(l.scroll_left, base.scroll_left);
+  }
+}
+
 }  // namespace
 }  // namespace zelvora

@@ -413,5 +413,76 @@ TEST(WindowPlacement, StartUpPlacesTheWindowAtTheSavedScreenPixels) {
   }
 }
 
+TEST(WindowPlacement, ASavedPositionOffEveryMonitorOpensOnTheNearestOne) {
+  const Bounds laptop{0, 0, 1280, 994};  // a task bar of 30 at the bottom
+  const Bounds right_monitor{1280, 0, 1920, 1050};
+  const struct {
+    const char* name;
+    Bounds window;
+    std::vector<Bounds> work_areas;
+    WindowCorner expected;
+  } cases[] = {
+      {"on the screen: exactly where it was", {32, 32, 596, 340}, {laptop}, {32, 32}},
+      {"partly off, a title bar's height still shows",
+       {1250, 960, 596, 340},
+       {laptop},
+       {1250, 960}},
+      {"off the right of the only monitor", {3000, 2000, 596, 340}, {laptop}, {684, 654}},
+      {"off the left and the top", {-900, -600, 596, 340}, {laptop}, {0, 0}},
+      {"less than a title bar's height shows", {1262, 100, 596, 340}, {laptop}, {684, 100}},
+      {"the second monitor was unplugged", {2000, 300, 596, 340}, {laptop}, {684, 300}},
+      {"on the second monitor", {2000, 300, 596, 340}, {laptop, right_monitor}, {2000, 300}},
+      {"nearest of two", {3500, 300, 596, 340}, {laptop, right_monitor}, {2604, 300}},
+      {"larger than the work area: its corner on it", {3000, 3000, 1400, 1100}, {laptop}, {0, 0}},
+      {"no screen known: no change", {3000, 2000, 596, 340}, {}, {3000, 2000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KeepOnScreen(c.window, c.work_areas, 20), c.expected);
+  }
+}
+
+TEST(WindowPlacement, StartUpMovesAnUnreachableWindowOnlyThen) {
+  const struct {
+    const char* file;
+    int left, top;
+  } cases[] = {
+      {"[Zelvora]\r\nLeft=3000\r\nTop=2000\r\n", 684, 684},
+      {"[Zelvora]\r\nLeft=-20\r\nTop=-8\r\n", -20, -8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::FormInFolder f(40, 30);
+    testing::WriteBytes(f.dir().File("zelvora.ini"), c.file);
+    f.host.work_areas = {{0, 0, 1280, 1024}};
+    f.host.title_height = 20;
+    MainForm& form = f.Start();
+    EXPECT_EQ(form.Form1.Left(), c.left);
+    EXPECT_EQ(form.Form1.Top(), c.top);
+  }
+}
+
+TEST(WindowPlacement, TheNormalPlacementCountsFromTheWorkArea) {
+  const Bounds monitor{0, 0, 1280, 1024};
+  const struct {
+    const char* name;
+    Bounds work;
+    WindowCorner workspace, screen;
+  } cases[] = {
+      {"task bar at the bottom", {0, 0, 1280, 994}, {100, 50}, {100, 50}},
+      {"task bar at the top", {0, 30, 1280, 994}, {100, 50}, {100, 80}},
+      {"task bar at the left", {60, 0, 1220, 1024}, {100, 50}, {160, 50}},
+      {"task bar at the right", {0, 0, 1220, 1024}, {100, 50}, {100, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ScreenFromWorkspace(c.workspace, monitor, c.work), c.screen);
+    EXPECT_EQ(WorkspaceFromScreen(c.screen, monitor, c.work), c.workspace);
+  }
+  // A second monitor right of the first, with its own task bar at its top.
+  EXPECT_EQ(ScreenFromWorkspace({1400, 10}, {1280, 0, 1920, 1080}, {1280, 40, 1920, 1040}),
+            (WindowCorner{1400, 50}));
+}
+
 }  // namespace
 }  // namespace zelvora

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "bindings/win32/about_box.h"
 #include "bindings/win32/main_window.h"
@@ -77,6 +80,40 @@ TEST_F(ApplicationTest, TheSessionEndEndsWithZeroAndWritesNoSettings) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(GetFileAttributesW(L"zelvora.ini"), INVALID_FILE_ATTRIBUTES);
+}
+
+// The session's end arrives from another program, as a sent message that the event loop
+// dispatches inside GetMessageW; the program ends at once wherever its loop waits.
+TEST_F(ApplicationTest, TheSessionEndFromAnotherThreadEndsTheProgramAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void()> before;
+  } cases[] = {
+      {"the About box open",
+       [] { PostMessageW(Form1->hwnd(), WM_COMMAND, Form1->CommandOf(Form1->form().About), 0); }},
+      {"the focus in the headword list", [] { SetFocus(Form1->ListBox1->hwnd()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND main_window = nullptr;
+    std::thread session;
+    std::chrono::steady_clock::time_point sent;
+    const int code = Run([&] {
+      main_window = Form1->hwnd();
+      c.before();
+      session = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the loop waits
+        sent = std::chrono::steady_clock::now();
+        SendMessageW(main_window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        SendMessageW(main_window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+      });
+    });
+    const auto ended = std::chrono::steady_clock::now();
+    session.join();
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(ended - sent, std::chrono::seconds(1));
+    EXPECT_EQ(GetFileAttributesW(L"zelvora.ini"), INVALID_FILE_ATTRIBUTES);
+  }
 }
 
 TEST_F(ApplicationTest, TheAboutItemShowsTheAboutBoxWithTheCounts) {

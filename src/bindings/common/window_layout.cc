@@ -16,6 +16,13 @@ int Scaled(int declared, double scale) {
 
 }  // namespace
 
+int ScaledLayoutUnit(int measured, double declared_scale) {
+  // The unit that the declared geometry belongs to: the "System" font's 16 at 96 DPI.
+  constexpr int kDeclaredUnit = 16;
+  if (declared_scale <= 1.0) return measured;
+  return std::max(measured, Scaled(kDeclaredUnit, declared_scale));
+}
+
 ControlSizes SizeControls(const LayoutMetrics& m) {
   ControlSizes sizes;
   sizes.edit_height = m.list_line + 8;

@@ -21,6 +21,12 @@ struct LayoutMetrics {
   double declared_scale = 1.0;
 };
 
+// u on a display that the binding scales itself: the measured line height of the window's
+// font, but no less than the 96-DPI unit of 16 scaled to the display. A raster font (the
+// "System" font is one) comes only in a few sizes and may not grow with the display, while
+// the lists' outline fonts and the system's frame do; the layout then keeps up with them.
+int ScaledLayoutUnit(int measured, double declared_scale);
+
 struct ControlSizes {
   // The search box's automatic height: its font's cell height and 8 pixels of 3-D frame.
   int edit_height = 0;

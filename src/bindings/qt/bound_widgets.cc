@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "bindings/common/edit_input.h"
@@ -279,6 +280,14 @@ void BoundScrollBar::UserAction(int action) {
   MirrorScope mirror(binding_);
   QSignalBlocker blocker(this);
   setSliderPosition(control_.Position());
+}
+
+void BoundScrollBar::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  const QPoint angle = event->angleDelta();
+  const int lines = wheel_.Lines(angle.y() != 0 ? angle.y() : angle.x(),
+                                 QApplication::wheelScrollLines(), control_.LargeChange());
+  if (lines != 0) binding_.Run([&] { control_.UserWheel(lines); });
 }
 
 void BoundScrollBar::focusInEvent(QFocusEvent* event) {

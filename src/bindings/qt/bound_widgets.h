@@ -10,6 +10,7 @@
 #include <QTabBar>
 
 #include "bindings/common/binding.h"
+#include "bindings/common/wheel.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
 #include "browser/controls/scroll_bar.h"
@@ -90,12 +91,15 @@ class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  // The wheel over the bar, and over the headword list (which hands it on): the logic's move.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void UserAction(int action);
 
   Binding& binding_;
   ScrollBar& control_;
+  WheelTurns wheel_;
 };
 
 // The tab strip's tabs; the change happens only when the logic lets it.

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -284,6 +286,22 @@ bool TForm1::LearnFrame() {
 
 double TForm1::ScreenPixelsPerUnit() const {
   return devicePixelRatioF();
+}
+
+std::vector<Bounds> TForm1::WorkAreas() const {
+  std::vector<Bounds> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  return areas;
+}
+
+int TForm1::TitleBarHeight() const {
+  // The desktop's frame is known once the window has been framed; before that, the style's
+  // idea of a title bar.
+  if (known_frame_.top() > 0) return known_frame_.top();
+  return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
 }
 
 WindowFacts TForm1::Facts() const {

@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Obser
   void ShowWindow() override;
   void CloseWindow() override;
   double ScreenPixelsPerUnit() const override;
+  std::vector<Bounds> WorkAreas() const override;
+  int TitleBarHeight() const override;
 
   void FocusChanged(Control* control) override;
 

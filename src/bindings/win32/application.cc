@@ -47,12 +47,18 @@ int Win32Application::RunEventLoop() {
       DispatchMessageW(&message);
     }
   }
+  // The loop may have ended on the flag before it took the quit message that Quit posted.
+  PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   return exit_code_;
 }
 
 void Win32Application::Quit(int code) {
   quit_ = true;
   exit_code_ = code;
+  // The request may come inside a message sent from another program (the session's end),
+  // which GetMessageW dispatches without returning: a posted message makes it return now,
+  // also inside the About box's loop, which passes it on to this one.
+  PostQuitMessage(code);
 }
 
 void Win32Application::DestroyWindows() {

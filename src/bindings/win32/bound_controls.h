@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bindings/common/binding.h"
+#include "bindings/common/wheel.h"
 #include "bindings/win32/win32_api.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
@@ -32,6 +33,8 @@ class SubclassedWindow {
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
 
   Binding& binding_;
+  // While true, a focus that the control takes is its own doing, not the user's move.
+  bool focus_is_the_controls_ = false;
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
@@ -68,6 +71,8 @@ class BoundEdit : public SubclassedWindow, public EditBox::Observer {
   EditBox& control_;
 };
 
+class BoundScrollBar;
+
 // LISTBOX (LBS_NOTIFY): the logic's rows and selected row. The navigation keys are the logic's
 // user action, as in every binding.
 class BoundList : public SubclassedWindow, public ListBox::Observer {
@@ -81,12 +86,15 @@ class BoundList : public SubclassedWindow, public ListBox::Observer {
 
   // LBN_SELCHANGE: the list's own keyboard handling selected another row.
   void SelectionChangedByKeyboard();
+  // The wheel over this list moves `bar` instead (the headword list's wheel).
+  void set_wheel_target(BoundScrollBar* bar) { wheel_target_ = bar; }
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   ListBox& control_;
+  BoundScrollBar* wheel_target_ = nullptr;
 };
 
 // SCROLLBAR (SBS_VERT): the control never moves by itself; each WM_VSCROLL it reports becomes
@@ -101,9 +109,15 @@ class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
   // WM_VSCROLL with request `code`. The thumb's place is read as the 32-bit nTrackPos: the
   // message's own position is 16-bit.
   void Scroll(int code);
+  // WM_MOUSEWHEEL's turn: lines by the system's setting, as the logic's wheel move.
+  void Wheel(int delta);
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   ScrollBar& control_;
+  WheelTurns wheel_;
 };
 
 // SysTabControl32 (TCS_BOTTOM): the strip changes only when the logic lets it.

@@ -57,6 +57,10 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       binding_.Run([&] { control_.UserNavigationKey(key, visible); });
       return 0;
     }
+    case WM_MOUSEWHEEL:
+      if (wheel_target_ == nullptr) break;
+      wheel_target_->Wheel(GET_WHEEL_DELTA_WPARAM(wparam));
+      return 0;
     case WM_CHAR:
       return 0;  // no type-to-find: a letter selects nothing
     default:

@@ -51,6 +51,9 @@ void BoundScrollBar::Scroll(int code) {
         info.cbSize = sizeof info;
         info.fMask = SIF_TRACKPOS;
         GetScrollInfo(hwnd(), SB_CTL, &info);
+        // The release at the end of a drag repeats the last place the thumb was tracked to:
+        // no move of the user's, which would give the bar the focus again.
+        if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) break;
         control_.UserThumbTo(info.nTrackPos);
         break;
       }
@@ -58,6 +61,36 @@ void BoundScrollBar::Scroll(int code) {
         break;  // SB_ENDSCROLL
     }
   });
+}
+
+void BoundScrollBar::Wheel(int delta) {
+  UINT setting = kWheelLinesPerNotch;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &setting, 0);
+  const int per_notch = setting == WHEEL_PAGESCROLL ? -1 : static_cast<int>(setting);
+  const int lines = wheel_.Lines(delta, per_notch, control_.LargeChange());
+  if (lines != 0) binding_.Run([&] { control_.UserWheel(lines); });
+}
+
+LRESULT BoundScrollBar::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      // The control takes the focus for its press and tracks the mouse until the release. The
+      // moves it reports are the logic's user actions, which give the focus themselves (to the
+      // bar, then back to the search box once the list has moved): the control's own focus is
+      // no user's move, and the logic's focus is shown again once the press is over.
+      focus_is_the_controls_ = true;
+      const LRESULT result = Default(message, wparam, lparam);
+      focus_is_the_controls_ = false;
+      if (binding_.show_focus) binding_.show_focus();
+      return result;
+    }
+    case WM_MOUSEWHEEL:
+      Wheel(GET_WHEEL_DELTA_WPARAM(wparam));
+      return 0;
+    default:
+      return Default(message, wparam, lparam);
+  }
 }
 
 }  // namespace zelvora

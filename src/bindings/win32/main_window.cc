@@ -30,6 +30,20 @@ enum ChildId : int {
   kBevel1Id,
 };
 
+Bounds BoundsOf(const RECT& r) {
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// EnumDisplayMonitors' callback: the monitor's work area onto the vector at `areas`.
+BOOL CALLBACK AddWorkArea(HMONITOR handle, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(handle, &monitor)) {
+    reinterpret_cast<std::vector<Bounds>*>(areas)->push_back(BoundsOf(monitor.rcWork));
+  }
+  return TRUE;
+}
+
 void Place(HWND window, const Bounds& b) {
   SetWindowPos(window, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -71,6 +85,7 @@ TForm1::TForm1(std::string settings_path)
       form_.Form1.SetHeight(frame.bottom - frame.top);
     }
     form_.focus.set_observer(this);
+    binding_.show_focus = [this] { FocusChanged(form_.focus.focused()); };
     // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
     window_bounds_ = std::make_unique<WindowBoundsMirror>(
         binding_, form_.Form1, [this] { return Facts().state; },
@@ -158,6 +173,7 @@ void TForm1::BuildControls() {
       Child(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kEdit1Id));
   ScrollBar1 = std::make_unique<BoundScrollBar>(
       binding_, form_.ScrollBar1, Child(L"SCROLLBAR", WS_TABSTOP | SBS_VERT, 0, kScrollBar1Id));
+  ListBox1->set_wheel_target(ScrollBar1.get());
   TabSet1 = Child(WC_TABCONTROLW, TCS_BOTTOM | TCS_FOCUSNEVER | WS_CLIPSIBLINGS, 0, kTabSet1Id);
   tab_font_.ApplyTo(TabSet1);
   Tabs = std::make_unique<BoundTabs>(binding_, form_.TabSet1, TabSet1);
@@ -186,7 +202,7 @@ void TForm1::BuildControls() {
 }
 
 int TForm1::MeasureLayoutUnit() {
-  return window_font_.LineHeight(hwnd_);
+  return ScaledLayoutUnit(window_font_.LineHeight(hwnd_), DeclaredPixelScale());
 }
 
 void TForm1::ShowErrorMessage(const std::string& text) {
@@ -213,8 +229,28 @@ WindowFacts TForm1::Facts() const {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   GetWindowPlacement(hwnd_, &placement);
-  facts.normal = {placement.rcNormalPosition.left, placement.rcNormalPosition.top};
+  // The normal placement counts from the work area of the window's monitor.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  facts.normal =
+      ScreenFromWorkspace({placement.rcNormalPosition.left, placement.rcNormalPosition.top},
+                          BoundsOf(monitor.rcMonitor), BoundsOf(monitor.rcWork));
   return facts;
+}
+
+double TForm1::DeclaredPixelScale() const {
+  return dpi_ / 96.0;
+}
+
+std::vector<Bounds> TForm1::WorkAreas() const {
+  std::vector<Bounds> areas;
+  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
+int TForm1::TitleBarHeight() const {
+  return GetSystemMetrics(SM_CYCAPTION);
 }
 
 HWND TForm1::WindowOf(const Control* control) const {
@@ -305,6 +341,16 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
+    case WM_GETMINMAXINFO: {
+      // The window keeps the size of its layout also on a screen smaller than it (a high
+      // resolution on a small display), as the system would otherwise cut it to the screen.
+      DefWindowProcW(hwnd_, message, wparam, lparam);
+      auto& limits = *reinterpret_cast<MINMAXINFO*>(lparam);
+      const Bounds& b = form_.Form1.bounds();
+      limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, b.width);
+      limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, b.height);
+      return 0;
+    }
     case WM_SIZE:
       // Also where the window is maximised, minimised and restored.
       if (IsWindowVisible(hwnd_)) ReportWindowShown(binding_, Facts());

@@ -49,6 +49,9 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
   void ShowWindow() override;
   // WM_CLOSE, as the close box sends it.
   void CloseWindow() override;
+  double DeclaredPixelScale() const override;
+  std::vector<Bounds> WorkAreas() const override;
+  int TitleBarHeight() const override;
   void FocusChanged(Control* control) override;
 
   // The windows, under their component names.

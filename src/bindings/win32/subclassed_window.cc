@@ -33,9 +33,19 @@ LRESULT CALLBACK SubclassedWindow::Procedure(HWND hwnd, UINT message, WPARAM wpa
         if (press) self->mouse_pressing_ = false;
       }
     } end_press{self, press};
+    if (message == WM_MOUSEWHEEL) {
+      // The wheel reaches the window with the focus; it is meant for the control under the
+      // pointer, as Windows itself hands it on since Windows 10.
+      const POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      HWND under = WindowFromPoint(at);
+      if (under != nullptr && under != hwnd && GetParent(under) == GetParent(hwnd)) {
+        return SendMessageW(under, message, wparam, lparam);
+      }
+    }
     const LRESULT result = self->Handle(message, wparam, lparam);
     // The user moved the focus here (Tab, a click): the logic's tracker follows.
-    if (message == WM_SETFOCUS && self->binding_.mirroring == 0 && self->control_ != nullptr) {
+    if (message == WM_SETFOCUS && self->binding_.mirroring == 0 && self->control_ != nullptr &&
+        !self->focus_is_the_controls_) {
       const FocusReason how = self->mouse_pressing_ ? FocusReason::kMouse : FocusReason::kProgram;
       Control& control = *self->control_;
       self->binding_.Run([&] { self->binding_.form.focus.Give(&control, how); });

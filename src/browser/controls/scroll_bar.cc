@@ -52,5 +52,8 @@ void ScrollBar::UserToTop() {
 void ScrollBar::UserToBottom() {
   UserMoveTo(max_);
 }
+void ScrollBar::UserWheel(int lines) {
+  UserMoveTo(std::int64_t{position_} + lines);
+}
 
 }  // namespace zelvora

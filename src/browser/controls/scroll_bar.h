@@ -49,6 +49,9 @@ class ScrollBar : public Control {
   void UserThumbTo(std::int32_t position);
   void UserToTop();
   void UserToBottom();
+  // The mouse wheel turned by `lines` lines (below 0 towards Min): the thumb moves that far, as
+  // a drag moves it.
+  void UserWheel(int lines);
 
   void set_observer(Observer* observer) { observer_ = observer; }
 

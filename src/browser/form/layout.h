@@ -20,6 +20,12 @@ struct MainLayout {
 // Positions are relative to the top-left corner of the client area.
 MainLayout ComputeLayout(int u);
 
+// The same layout for a binding that scales the window for the display itself: the pixels
+// that the formulas add to multiples of u are declared 96-DPI pixels, and each becomes
+// `declared_scale` pixels (the display's pixels per inch over 96), as the fonts grow with the
+// display and u with them. At a scale of 1 it is ComputeLayout(u).
+MainLayout ComputeLayout(int u, double declared_scale);
+
 inline constexpr int kScrollBarWidth = 16;
 inline constexpr int kBevelHeight = 2;
 inline constexpr int kTabSetHeight = 24;

@@ -85,7 +85,7 @@ void MainForm::ReadWordCounts() {
 void MainForm::FormCreate() {
   // The window's and the controls' geometry, from the line height of the window's font.
   const int u = host_.MeasureLayoutUnit();
-  const MainLayout layout = ComputeLayout(u);
+  const MainLayout layout = ComputeLayout(u, host_.DeclaredPixelScale());
   Form1.SetHeight(layout.window_height);
   Form1.SetWidth(layout.window_width);
   Edit1.SetWidth(layout.edit_width);
@@ -113,6 +113,12 @@ void MainForm::FormCreate() {
   const double pixels_per_unit = host_.ScreenPixelsPerUnit();
   Form1.SetLeft(ToWindowUnits(saved.left, pixels_per_unit));
   Form1.SetTop(ToWindowUnits(saved.top, pixels_per_unit));
+  // A saved position off every monitor (one that is unplugged now) would open a window that
+  // the user cannot reach: it opens on the nearest monitor instead.
+  const WindowCorner shown =
+      KeepOnScreen(Form1.bounds(), host_.WorkAreas(), host_.TitleBarHeight());
+  if (shown.left != Form1.Left()) Form1.SetLeft(shown.left);
+  if (shown.top != Form1.Top()) Form1.SetTop(shown.top);
   reader_.SetFileName(kEnglishGerman, "e_g.lib");
   reader_.SetFileName(kGermanEnglish, "g_e.lib");
   ReadWordCounts();

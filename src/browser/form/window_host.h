@@ -5,6 +5,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "browser/controls/control.h"
 
 namespace zelvora {
 
@@ -30,6 +33,15 @@ class WindowHost {
   // How many screen pixels one unit of the window's geometry is (2 on a display that the
   // toolkit scales by 2); the settings file keeps screen pixels.
   virtual double ScreenPixelsPerUnit() const { return 1.0; }
+  // How many of the window's pixels one declared 96-DPI pixel of the layout is: 1 where the
+  // toolkit scales the window for the display, the display's pixels per inch over 96 where the
+  // binding scales it itself.
+  virtual double DeclaredPixelScale() const { return 1.0; }
+  // The work areas of the desktop's monitors (without task bars and docks), in window units,
+  // and the height of a window's title bar: where a saved position may open the window. None
+  // where the host has no screen.
+  virtual std::vector<Bounds> WorkAreas() const { return {}; }
+  virtual int TitleBarHeight() const { return 0; }
 };
 
 }  // namespace zelvora
