@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/path.h"
+
 namespace zelvora::platform::path_rules {
 
 template <typename Char>
@@ -68,12 +70,7 @@ template <typename Char>
 std::basic_string<Char> JoinPath(std::basic_string_view<Char> folder,
                                  std::basic_string_view<Char> name) {
   std::basic_string<Char> joined(folder);
-#ifdef _WIN32
-  constexpr Char kSeparator = Char('\\');
-#else
-  constexpr Char kSeparator = Char('/');
-#endif
-  if (!joined.empty() && !IsSeparator(joined.back())) joined += kSeparator;
+  if (!joined.empty() && !IsSeparator(joined.back())) joined += Char(kPathSeparator);
   joined.append(name);
   return joined;
 }
