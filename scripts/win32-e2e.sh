@@ -159,4 +159,88 @@ xdotool key alt+f
 sleep 0.3
 xdotool key x
 finish
+
+# 3. A user whose folders' names leave Windows-1252: the application-data folder and the
+# temporary folder both "C:\Ваня 日本". File > Exit writes the settings there, the next start
+# reads them back (the position it opens at, the direction it writes again), and Download writes
+# the page there. The prefix's own folders are put back however the run ends.
+wine "$build/tools/zelvora-dict.exe" build --from tsv "Z:$source_dir/data/g_e.tsv" \
+  -o "Z:$app/g_e.lib" </dev/null >/dev/null
+# The folders are the user's own settings in the prefix: AppData among the shell folders, TEMP
+# and TMP in the user's environment (Wine takes them from there, not from the Unix environment).
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+user_environment='HKCU\Environment'
+reg_value() {  # key, name: the value's data
+  wine reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+own_appdata=$(reg_value "$shell_folders" AppData)
+own_temp=$(reg_value "$user_environment" TEMP)
+own_tmp=$(reg_value "$user_environment" TMP)
+[[ -n $own_appdata && -n $own_temp && -n $own_tmp ]] || fail "the prefix has no AppData or TEMP"
+set_folders() {  # AppData, TEMP, TMP
+  wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d "$1" /f </dev/null >/dev/null 2>&1
+  wine reg add "$user_environment" /v TEMP /t REG_SZ /d "$2" /f </dev/null >/dev/null 2>&1
+  wine reg add "$user_environment" /v TMP /t REG_SZ /d "$3" /f </dev/null >/dev/null 2>&1
+}
+restore_folders() { set_folders "$own_appdata" "$own_temp" "$own_tmp" || true; }
+trap 'restore_folders; cleanup' EXIT
+foreign_dir=$WINEPREFIX/drive_c/'Ваня 日本'
+rm -rf "$foreign_dir"
+mkdir -p "$foreign_dir"
+set_folders 'C:\Ваня 日本' 'C:\Ваня 日本' 'C:\Ваня 日本'
+foreign_settings=$foreign_dir/zelvora.ini
+foreign_page=$foreign_dir/homepage.htm
+start
+main=$(wait_window '^Zelvora$')
+sleep 0.5
+point_at "$main"
+xdotool key alt+g
+sleep 0.3
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+sleep 0.5
+if xdotool search --onlyvisible --name '^Zelvora 95$' >/dev/null 2>&1; then
+  shot 7-foreign-folder-error
+  fail "File > Exit in a foreign folder showed an error box"
+fi
+finish
+[[ -f $foreign_settings ]] || fail "no settings in $foreign_dir"
+grep -q '^Direction=German-English' "$foreign_settings" || fail "settings: $(cat "$foreign_settings")"
+# Every line ends in CR LF, as Windows' own settings files do.
+[[ $(grep -c $'\r$' "$foreign_settings") == 4 && $(wc -l <"$foreign_settings") == 4 ]] ||
+  fail "the settings file's lines do not all end in CR LF: $(od -c "$foreign_settings" | head -5)"
+# The next start reads the file back: it opens where the file says and keeps its direction.
+sed -i 's/^Left=[-0-9]*/Left=200/; s/^Top=[-0-9]*/Top=150/' "$foreign_settings"
+start
+main=$(wait_window '^Zelvora$')
+sleep 0.5
+shot 7-foreign-folder-read-back
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[[ $X == 200 && $Y == 150 ]] || fail "the window opened at $X,$Y, not at the saved 200,150"
+point_at "$main"
+xdotool key alt+a
+about=$(wait_window '^About$')
+sleep 0.3
+point_at "$about" 110 280  # Download latest version...
+xdotool click 1
+for _ in $(seq 50); do [[ -f $foreign_page ]] && break; sleep 0.1; done
+if [[ ! -f $foreign_page ]]; then
+  shot 7-foreign-folder-download
+  fail "Download wrote no page into $foreign_dir"
+fi
+[[ $(wc -l <"$foreign_page") == 22 ]] || fail "the page has $(wc -l <"$foreign_page") lines"
+point_at "$about" 300 280  # OK
+xdotool click 1
+wait_gone '^About$'
+point_at "$main"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+finish
+grep -q '^Direction=German-English' "$foreign_settings" || fail "settings: $(cat "$foreign_settings")"
+grep -q $'^Left=200\r$' "$foreign_settings" && grep -q $'^Top=150\r$' "$foreign_settings" ||
+  fail "settings: $(cat "$foreign_settings")"
+restore_folders
 echo "win32-e2e: passed; screenshots in $out"

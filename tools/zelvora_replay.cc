@@ -29,7 +29,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   zelvora::platform::UseBinaryStandardStreams();
-  std::string settings_path;
+  zelvora::platform::NativePath settings_path;
   std::string script_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -4,9 +4,9 @@
 
 namespace zelvora {
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
+AtomicFile::AtomicFile(platform::NativePath target) : target_(std::move(target)) {
   if (const int err = file_.CreateTempBeside(target_, temp_path_)) {
-    throw IoErrorFromOsError(err, target_.c_str());
+    throw IoErrorFromOsError(err, target_);
   }
 }
 
@@ -23,12 +23,12 @@ void AtomicFile::Commit() {
   if (const int err = file_.Flush()) throw IoErrorFromOsError(err);
   if (const int err = file_.Close()) throw IoErrorFromOsError(err);
   if (const int err = platform::ReplaceByRename(temp_path_, target_)) {
-    throw IoErrorFromOsError(err, target_.c_str());
+    throw IoErrorFromOsError(err, target_);
   }
   committed_ = true;
 }
 
-void WriteFileAtomically(const std::string& target, std::string_view bytes) {
+void WriteFileAtomically(const platform::NativePath& target, std::string_view bytes) {
   AtomicFile file(target);
   file.Write(bytes);
   file.Commit();

@@ -3,7 +3,6 @@
 // rename only after everything was written and flushed. The new file keeps the old one's mode.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/file.h"
@@ -13,7 +12,7 @@ namespace zelvora {
 class AtomicFile {
  public:
   // Creates the temporary file beside `target`. Raises EInOutError.
-  explicit AtomicFile(std::string target);
+  explicit AtomicFile(platform::NativePath target);
   // Removes the temporary file unless Commit() succeeded.
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -24,13 +23,13 @@ class AtomicFile {
   void Commit();
 
  private:
-  std::string target_;
-  std::string temp_path_;
+  platform::NativePath target_;
+  platform::NativePath temp_path_;
   platform::File file_;
   bool committed_ = false;
 };
 
 // Writes `bytes` to `target` atomically.
-void WriteFileAtomically(const std::string& target, std::string_view bytes);
+void WriteFileAtomically(const platform::NativePath& target, std::string_view bytes);
 
 }  // namespace zelvora

@@ -10,7 +10,7 @@ namespace zelvora {
 void DictionaryFile::Open(const std::string& path) {
   Abandon();
   if (const int err = file_.OpenForReading(path, size_)) {
-    throw IoErrorFromOsError(err, path.c_str());
+    throw IoErrorFromOsError(err, path);
   }
 }
 

@@ -27,9 +27,21 @@ std::string IoErrorMessage(int code) {
   }
 }
 
-EInOutError IoErrorFromOsError(int err, const char* path) {
+namespace {
+
+EInOutError FromOsError(int err, const platform::NativePath* path) {
   if (auto code = platform::FileLayerCode(err, path)) return EInOutError(*code);
   return IoErrorWithSystemCode(err);
+}
+
+}  // namespace
+
+EInOutError IoErrorFromOsError(int err, const platform::NativePath& path) {
+  return FromOsError(err, &path);
+}
+
+EInOutError IoErrorFromOsError(int err) {
+  return FromOsError(err, nullptr);
 }
 
 EInOutError IoErrorWithSystemCode(int err) {

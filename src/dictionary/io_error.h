@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/native_path.h"
+
 namespace zelvora {
 
 // Codes of the file layer itself; lower codes are the operating system's.
@@ -33,7 +35,9 @@ class EInOutError : public std::runtime_error {
 // from a missing folder on its path (3). A system error without a code of the file layer keeps its
 // own number and the message "I/O error N", even where N equals one of the file layer's codes (EIO
 // is 5, but no access problem).
-EInOutError IoErrorFromOsError(int err, const char* path = nullptr);
+EInOutError IoErrorFromOsError(int err, const platform::NativePath& path);
+// The same for a call that names no file (a read, a write, a close).
+EInOutError IoErrorFromOsError(int err);
 
 // "I/O error N" with the system's own code: for a write whose messages keep no code of their
 // own for a full disk.

@@ -7,7 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/native_path.h"
+
 namespace zelvora::platform {
+
+// The line end of the system's own text files, as its settings-file functions write them:
+// CR LF on Windows, LF on POSIX.
+#ifdef _WIN32
+inline constexpr std::string_view kSystemLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kSystemLineEnd = "\n";
+#endif
 
 // Who may write a file that CreateForWriting makes anew.
 enum class NewFileAccess {
@@ -29,18 +39,18 @@ class File {
   // Opens an existing file for reading. Other programs may read it meanwhile but, where the
   // system has share modes, not write it (Windows gives them error 32). A folder is refused
   // with the system's access-denied code. `size` receives the file's size in bytes.
-  int OpenForReading(const std::string& path, std::int64_t& size);
+  int OpenForReading(const NativePath& path, std::int64_t& size);
   // The same without the size, for a file read to its end: one system call fewer. A folder in
   // the file's place is refused by the first read.
-  int OpenForReading(const std::string& path);
+  int OpenForReading(const NativePath& path);
   // Creates `path` or truncates it, for writing; a symbolic link in the file's place is not
   // followed (POSIX gives ELOOP).
-  int CreateForWriting(const std::string& path, NewFileAccess access);
+  int CreateForWriting(const NativePath& path, NewFileAccess access);
   // Opens an existing file for writing and truncates it, keeping its owner and mode.
-  int OpenForRewriting(const std::string& path);
+  int OpenForRewriting(const NativePath& path);
   // Creates a new file with a unique name beside `target`, with `target`'s mode when it
   // exists (else the usual one), and stores its name in `temp_path`.
-  int CreateTempBeside(const std::string& target, std::string& temp_path);
+  int CreateTempBeside(const NativePath& target, NativePath& temp_path);
 
   // Reads up to `count` bytes at `position` into `buffer`, stopping early only at the end of
   // the file; `got` is how many were read.
@@ -62,9 +72,9 @@ class File {
 
 // Renames `from` onto `to`, replacing an existing `to` in one step, and makes the rename
 // durable (on POSIX by flushing the folder; on Windows by MOVEFILE_WRITE_THROUGH).
-int ReplaceByRename(const std::string& from, const std::string& to);
+int ReplaceByRename(const NativePath& from, const NativePath& to);
 
 // Removes a file; errors are ignored (used to clean up a temporary file).
-void RemoveFile(const std::string& path) noexcept;
+void RemoveFile(const NativePath& path) noexcept;
 
 }  // namespace zelvora::platform

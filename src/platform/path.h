@@ -7,11 +7,10 @@
 
 namespace zelvora::platform {
 
+// The separator that JoinPath puts between a folder and a name.
 #ifdef _WIN32
-inline constexpr std::string_view kPathSeparators = "\\/";
 inline constexpr char kPathSeparator = '\\';
 #else
-inline constexpr std::string_view kPathSeparators = "/";
 inline constexpr char kPathSeparator = '/';
 #endif
 

@@ -31,8 +31,8 @@ void AboutForm::FormActivate() {
 }
 
 void AboutForm::Button1Click() {
-  const std::string folder = DownloadPageFolder();
-  WriteDownloadPage(folder + std::string(kDownloadPageName));
+  const platform::NativePath folder = DownloadPageFolder();
+  WriteDownloadPage(folder.Join(kDownloadPageName));
   host_.OpenDocument(folder, kDownloadPageName);
 }
 

@@ -13,6 +13,7 @@
 #include "browser/controls/control.h"
 #include "browser/controls/font.h"
 #include "browser/controls/label.h"
+#include "platform/native_path.h"
 
 namespace zelvora {
 
@@ -60,8 +61,9 @@ class AboutHost {
   // Gives OK the keyboard focus.
   virtual void FocusOKButton() = 0;
   // The system's "open" operation for the document `name` in `folder` (which ends with the
-  // path separator), owned by the dialog; its result is not examined.
-  virtual void OpenDocument(const std::string& folder, std::string_view name) = 0;
+  // path separator and is in the system's form), owned by the dialog; its result is not
+  // examined.
+  virtual void OpenDocument(const platform::NativePath& folder, std::string_view name) = 0;
 };
 
 class AboutForm {

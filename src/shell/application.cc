@@ -7,11 +7,11 @@
 
 namespace zelvora {
 
-std::string DefaultSettingsPath() {
+platform::NativePath DefaultSettingsPath() {
   return SettingsPath(kProgramName);
 }
 
-int RunApplication(ApplicationHost& host, std::string settings_path) {
+int RunApplication(ApplicationHost& host, platform::NativePath settings_path) {
   // 1. The title, the caption of every error box, before any window exists.
   host.SetTitle(kApplicationTitle);
   if (settings_path.empty()) settings_path = DefaultSettingsPath();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/native_path.h"
+
 namespace zelvora {
 
 class AboutForm;
@@ -21,7 +23,7 @@ class ApplicationHost {
   // Creates the main window, Form1, with its widgets around a MainForm, and makes it the main
   // window; the start-up has not run yet. An error here goes on to the caller and leaves no
   // window behind.
-  virtual MainForm& CreateMainWindow(const std::string& settings_path) = 0;
+  virtual MainForm& CreateMainWindow(const platform::NativePath& settings_path) = 0;
   // Creates the About box, AboutBox, hidden, around an AboutForm that reads the counts through
   // `word_count`.
   virtual AboutForm& CreateAboutBox(std::function<std::int32_t(int direction)> word_count) = 0;
@@ -38,12 +40,12 @@ inline constexpr const char* kProgramName = "zelvora";
 
 // The settings file when no other is given: named after the running program, in the
 // settings folder.
-std::string DefaultSettingsPath();
+platform::NativePath DefaultSettingsPath();
 
 // The whole program: the title, Form1 (whose creation runs the start-up and shows it), the
 // hidden About box, the event loop until the main window has closed or the session ends, then
 // both windows go. Returns the exit code, 0. `settings_path` empty means the default one.
-int RunApplication(ApplicationHost& host, std::string settings_path = {});
+int RunApplication(ApplicationHost& host, platform::NativePath settings_path = {});
 
 // The desktop's session end, in its two steps. The query whether the program may end is
 // answered yes (nothing is cancelled), and from then on a close of the main window is the

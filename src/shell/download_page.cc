@@ -46,15 +46,15 @@ constexpr std::array<std::string_view, kDownloadPageLineCount> kLines = {
 
 // The page's error rule: the file layer's codes, except that a full disk has no message of its
 // own here and gives "I/O error N" with the system's code.
-[[noreturn]] void ThrowPageError(int err, const std::string& path) {
+[[noreturn]] void ThrowPageError(int err, const platform::NativePath& path) {
   if (platform::IsDiskFull(err)) throw IoErrorWithSystemCode(err);
-  throw IoErrorFromOsError(err, path.c_str());
+  throw IoErrorFromOsError(err, path);
 }
 
 // The page's file; the platform's file closes it when an error leaves the write early.
 class PageFile {
  public:
-  explicit PageFile(const std::string& path) : path_(path) {
+  explicit PageFile(const platform::NativePath& path) : path_(path) {
     if (const int err = file_.CreateForWriting(path, platform::NewFileAccess::kOwnerOnly)) {
       ThrowPageError(err, path_);
     }
@@ -71,7 +71,7 @@ class PageFile {
   }
 
  private:
-  std::string path_;
+  platform::NativePath path_;
   platform::File file_;
 };
 
@@ -81,20 +81,20 @@ const std::array<std::string_view, kDownloadPageLineCount>& DownloadPageLines() 
   return kLines;
 }
 
-std::string DownloadPageFolder() {
-  std::string folder;
-  std::string failed_path;
+platform::NativePath DownloadPageFolder() {
+  platform::NativePath folder;
+  platform::NativePath failed_path;
   if (const int err = platform::UserTempFolder(folder, failed_path)) {
-    throw IoErrorFromOsError(err, failed_path.c_str());
+    throw IoErrorFromOsError(err, failed_path);
   }
   return folder;
 }
 
-std::string DownloadPagePath() {
-  return DownloadPageFolder() + std::string(kDownloadPageName);
+platform::NativePath DownloadPagePath() {
+  return DownloadPageFolder().Join(kDownloadPageName);
 }
 
-void WriteDownloadPage(const std::string& path) {
+void WriteDownloadPage(const platform::NativePath& path) {
   PageFile file(path);
   for (std::string_view line : kLines) file.WriteLine(line);
   file.Close();

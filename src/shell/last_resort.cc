@@ -41,7 +41,7 @@ std::string LastResortText(const std::exception& error, const std::string& modul
 }
 
 std::string LastResortModule() {
-  return std::string(platform::BaseNameOf(RunningProgramFile(kProgramName)));
+  return RunningProgramFile(kProgramName).BaseName().Text();
 }
 
 int RunWithLastResort(const std::function<int()>& program,

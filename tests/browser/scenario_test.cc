@@ -80,7 +80,11 @@ TEST_P(ScenarioTest, OutputShowsTheExpectedFields) {
   EXPECT_EQ(step, output.size()) << "lines without an expectation";
 
   if (sc.check_settings_after) {
-    EXPECT_EQ(Lines(testing::ReadBytes(dir.File(sc.settings_path))), sc.settings_after);
+    // The lines' content: a file the run made has the system's line ends (CR LF on Windows),
+    // which the profile file's own tests check.
+    std::string settings = testing::ReadBytes(dir.File(sc.settings_path));
+    for (std::size_t at; (at = settings.find("\r\n")) != std::string::npos;) settings.erase(at, 1);
+    EXPECT_EQ(Lines(settings), sc.settings_after);
   }
   for (const auto& path : sc.absent_after) {
     EXPECT_FALSE(fs::exists(dir.File(path))) << path;

@@ -18,7 +18,9 @@
 #include "browser/settings/profile_integer.h"
 #include "browser/settings/settings.h"
 #include "form_fixture.h"
+#include "platform/file.h"
 #include "platform/path.h"
+#include "support/foreign_folder.h"
 #include "support/temp_dir.h"
 
 namespace zelvora {
@@ -27,6 +29,19 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+
+// `text` with every "|" replaced by the system's own line end: CR LF on Windows, LF on POSIX.
+std::string WithSystemLineEnds(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '|') {
+      out.append(platform::kSystemLineEnd);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
 
 TEST(ParseProfileInteger, FollowsTheIntegerRule) {
   struct Case {
@@ -76,8 +91,13 @@ TEST(SettingsFileName, KeepsTheBaseAndEndsInIni) {
   };
   for (const auto& [program, name] : cases) {
     SCOPED_TRACE(program);
-    EXPECT_EQ(SettingsFileName(program), name);
+    EXPECT_EQ(SettingsFileName(program).Text(), name);
   }
+  // A program file whose name leaves Windows-1252 keeps its name in the system's form.
+  const platform::NativePath foreign =
+      platform::NativePath::FromNative(testing::ForeignFolderName());
+  EXPECT_EQ(SettingsFileName(foreign.WithSuffix(".exe")).native(),
+            foreign.WithSuffix(".ini").native());
 }
 
 #ifndef _WIN32
@@ -104,15 +124,15 @@ TEST(SettingsFolder, TakesAnAbsoluteXdgConfigHomeElseTheHomeConfigFolder) {
   EnvironmentGuard home("HOME");
   ::setenv("HOME", "/home/someone", 1);
   ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
-  EXPECT_EQ(SettingsFolder(), "/tmp/cfg");
+  EXPECT_EQ(SettingsFolder().Text(), "/tmp/cfg");
   ::setenv("XDG_CONFIG_HOME", "relative/cfg", 1);  // not absolute: ignored
-  EXPECT_EQ(SettingsFolder(), "/home/someone/.config");
+  EXPECT_EQ(SettingsFolder().Text(), "/home/someone/.config");
   ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(SettingsFolder(), "/home/someone/.config");
+  EXPECT_EQ(SettingsFolder().Text(), "/home/someone/.config");
 }
 #else
 TEST(SettingsFolder, IsTheUsersApplicationDataFolder) {
-  const std::string folder = SettingsFolder();
+  const std::string folder = SettingsFolder().Text();
   SCOPED_TRACE(folder);
   ASSERT_GE(folder.size(), 3u);
   EXPECT_EQ(folder.substr(1, 2), ":\\") << "an absolute path on a drive";
@@ -123,8 +143,8 @@ TEST(SettingsFolder, IsTheUsersApplicationDataFolder) {
 
 TEST(SettingsPath, IsTheProgramFilesNameWithIniInTheSettingsFolder) {
   // The tests' own program: the system names it, the fallback is not used.
-  const std::string path = SettingsPath("fallback");
-  const std::string folder = SettingsFolder();
+  const std::string path = SettingsPath("fallback").Text();
+  const std::string folder = SettingsFolder().Text();
   ASSERT_GT(path.size(), folder.size());
   EXPECT_EQ(path.substr(0, folder.size()), folder);
   EXPECT_EQ(path.substr(folder.size()),
@@ -147,6 +167,24 @@ TEST(ProfileFile, ReadsValuesWithDefaultsForWhatIsMissing) {
   EXPECT_EQ(ini.ReadInteger("Zelvora", "Left", 32), 32);  // not an integer
 }
 
+// Either line end reads alike, on both systems: LF, CR LF, a mix, and a last line without one.
+TEST(ProfileFile, ReadsEitherLineEnd) {
+  const std::pair<const char*, const char*> files[] = {
+      {"LF", "[Zelvora]\nLeft=-40\nDirection=German-English\n"},
+      {"CR LF", "[Zelvora]\r\nLeft=-40\r\nDirection=German-English\r\n"},
+      {"mixed", "[Zelvora]\r\nLeft=-40\nDirection=German-English\r\n"},
+      {"no last line end", "[Zelvora]\r\nLeft=-40\r\nDirection=German-English"},
+  };
+  for (const auto& [what, bytes] : files) {
+    SCOPED_TRACE(what);
+    TempDir dir;
+    WriteBytes(dir.File("p.ini"), bytes);
+    const ProfileFile ini(dir.File("p.ini"), "p.ini");
+    EXPECT_EQ(ini.ReadInteger("Zelvora", "Left", 32), -40);
+    EXPECT_EQ(ini.ReadString("Zelvora", "Direction", ""), "German-English");
+  }
+}
+
 TEST(ProfileFile, CutsValuesReadTo1023Characters) {
   TempDir dir;
   const std::string long_value(1500, 'v');
@@ -165,13 +203,20 @@ TEST(ProfileFile, WritesReplaceOnlyTheirValue) {
     const char* key;
     const char* after;
   };
+  // The lines added take the file's own line end (its first line's); "|" stands for the
+  // system's, which a file without any line end gets.
   const Case cases[] = {
-      {"", "Left", "[Zelvora]\nLeft=5\n"},
+      {"", "Left", "[Zelvora]|Left=5|"},
       {"[Zelvora]\r\nTop=1\r\n", "Left", "[Zelvora]\r\nTop=1\r\nLeft=5\r\n"},
+      {"[Zelvora]\nTop=1\n", "Left", "[Zelvora]\nTop=1\nLeft=5\n"},
+      {"[A]\r\nk=v\n", "Left", "[A]\r\nk=v\n[Zelvora]\r\nLeft=5\r\n"},
+      {"[A]\nk=v\r\n", "Left", "[A]\nk=v\r\n[Zelvora]\nLeft=5\n"},
+      {"[Zelvora]", "Left", "[Zelvora]|Left=5"},
+      {"[A]", "Left", "[A]|[Zelvora]|Left=5|"},
       {"[Zelvora]\nLeft = 7 ; c\nX=1", "left", "[Zelvora]\nLeft = 5\nX=1"},
       {"[Zelvora]\nX=1\n\n[B]\nLeft=9\n", "Left", "[Zelvora]\nX=1\nLeft=5\n\n[B]\nLeft=9\n"},
       {"[Zelvora]\nX=1", "Left", "[Zelvora]\nX=1\nLeft=5"},
-      {"; only a comment", "Left", "; only a comment\n[Zelvora]\nLeft=5\n"},
+      {"; only a comment", "Left", "; only a comment|[Zelvora]|Left=5|"},
       {"[A]\r\nk=v\r\n", "Left", "[A]\r\nk=v\r\n[Zelvora]\r\nLeft=5\r\n"},
       {"[Zelvora]\n", "Left", "[Zelvora]\nLeft=5\n"},
       // A lone CR ending the last line stays part of that line's value.
@@ -186,7 +231,7 @@ TEST(ProfileFile, WritesReplaceOnlyTheirValue) {
       std::filesystem::remove(path);
     }
     ini.WriteString("Zelvora", c.key, "5");
-    EXPECT_EQ(ReadBytes(path), c.after);
+    EXPECT_EQ(ReadBytes(path), WithSystemLineEnds(c.after));
     EXPECT_EQ(ini.ReadString("Zelvora", c.key, ""), "5");  // reads back unchanged
   }
   // No temporary file is left beside the settings file.
@@ -217,13 +262,36 @@ TEST(SettingsFile, WritesLeftTopDirectionIntoANewFile) {
   EXPECT_EQ(defaults.top, 32);
   settings.WriteSettings(-40, 7, 1);
   EXPECT_EQ(ReadBytes(dir.File("sub/zelvora.ini")),
-            "[Zelvora]\nLeft=-40\nTop=7\nDirection=German-English\n");
+            WithSystemLineEnds("[Zelvora]|Left=-40|Top=7|Direction=German-English|"));
   const Settings read = settings.ReadSettings();
   EXPECT_EQ(read.direction, "German-English");
   EXPECT_EQ(read.left, -40);
   EXPECT_EQ(read.top, 7);
   settings.WriteSettings(1, 2, 0);
   EXPECT_EQ(settings.ReadSettings().direction, "English-German");
+}
+
+// A settings folder whose name the program's text cannot spell ("Ваня 日本", as a profile
+// folder in Cyrillic or CJK letters) is reached in the system's own form: the file, and a
+// missing folder on its way, are made there and read back.
+TEST(SettingsFile, WritesAndReadsBackInAFolderOutsideWindows1252) {
+  TempDir dir;
+  const platform::NativePath foreign = testing::MakeForeignFolder(dir.path());
+  const platform::NativePath path = foreign.Join("sub").Join("zelvora.ini");
+  const SettingsFile settings(path);
+  EXPECT_EQ(settings.bare_name(), "zelvora.ini");
+  settings.WriteSettings(-40, 7, 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(path.native())));
+  const Settings read = settings.ReadSettings();
+  EXPECT_EQ(read.direction, "German-English");
+  EXPECT_EQ(read.left, -40);
+  EXPECT_EQ(read.top, 7);
+  settings.WriteSettings(200, 150, 0);  // the second write replaces the file there
+  EXPECT_EQ(settings.ReadSettings().left, 200);
+  EXPECT_EQ(settings.ReadSettings().direction, "English-German");
+  const auto files = std::distance(
+      std::filesystem::directory_iterator(std::filesystem::path(path.Folder().native())), {});
+  EXPECT_EQ(files, 1) << "no temporary file stays";
 }
 
 TEST(SettingsFile, ARefusedWriteNamesTheBareFile) {
@@ -384,8 +452,9 @@ TEST(WindowPlacement, CloseSavesThePositionOfTheWayTheWindowIsShown) {
     for (const auto& [state, frame] : c.shown) form.SetShowState(state, frame);
     ASSERT_TRUE(form.Close());
     const std::string saved = testing::ReadBytes(f.dir().File("zelvora.ini"));
-    EXPECT_NE(saved.find(std::string(c.left) + "\n"), std::string::npos) << saved;
-    EXPECT_NE(saved.find(std::string(c.top) + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithSystemLineEnds(std::string(c.left) + "|")), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find(WithSystemLineEnds(std::string(c.top) + "|")), std::string::npos) << saved;
   }
 }
 

@@ -169,7 +169,8 @@ TEST(WindowReport, TheCloseSavesWhatTheReportsMake) {
       }
     }
     ASSERT_TRUE(ReportWindowClosing(binding, c.at_close));
-    const std::string saved = testing::ReadBytes(f.dir().File("zelvora.ini"));
+    std::string saved = testing::ReadBytes(f.dir().File("zelvora.ini"));
+    std::erase(saved, '\r');  // the system's line ends
     EXPECT_NE(saved.find(std::string(c.left) + "\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find(std::string(c.top) + "\n"), std::string::npos) << saved;
   }

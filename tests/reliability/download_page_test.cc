@@ -35,9 +35,9 @@ class ScopedVariable {
 
 // Writes the page the way the About box does: folder, then the page in it.
 std::string WritePage() {
-  const std::string path = DownloadPagePath();
+  const platform::NativePath path = DownloadPagePath();
   WriteDownloadPage(path);
-  return path;
+  return path.native();
 }
 
 std::string PrivateName() {

@@ -55,8 +55,8 @@ TEST_F(ApplicationSequenceTest, WithoutAPathTheSettingsAreTheRunningProgramsOwn)
   settings_.clear();
   app_.inside = [](MainForm&) {};
   Run();
-  EXPECT_EQ(app_.settings_path, DefaultSettingsPath());
-  EXPECT_TRUE(app_.settings_path.ends_with(".ini")) << app_.settings_path;
+  EXPECT_EQ(app_.settings_path.native(), DefaultSettingsPath().native());
+  EXPECT_TRUE(app_.settings_path.Text().ends_with(".ini")) << app_.settings_path.Text();
 }
 
 TEST_F(ApplicationSequenceTest, TheAboutItemShowsTheCountsReadAtStartUpOnEveryShowing) {

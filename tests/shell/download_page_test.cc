@@ -21,6 +21,8 @@
 
 #include "dictionary/io_error.h"
 #include "platform/file.h"
+#include "platform/path.h"
+#include "support/foreign_folder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -257,20 +259,38 @@ TEST(DownloadPageTest, APartlyWrittenPageStaysWhenTheDiskRefusesMore) {
 
 #endif
 
+// A temporary folder whose name the program's text cannot spell ("Ваня 日本", as under a
+// profile folder in Cyrillic or CJK letters): the page goes there, its path in the system's form.
+TEST(DownloadPageFolderTest, WritesThePageIntoAFolderOutsideWindows1252) {
+  TempDir dir;
+  const platform::NativePath foreign = testing::MakeForeignFolder(dir.path());
+  const testing::ScopedPageFolder page_folder(foreign);
+  const platform::NativePath expected_folder =
+      foreign.WithSuffix(std::string(1, platform::kPathSeparator));
+  EXPECT_EQ(DownloadPageFolder().native(), expected_folder.native());
+  const platform::NativePath page = DownloadPagePath();
+  EXPECT_EQ(page.native(), foreign.Join("homepage.htm").native());
+  WriteDownloadPage(page);
+  std::ifstream in(fs::path(page.native()), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(SplitCrLf(bytes).size(), 22u);
+  EXPECT_TRUE(bytes.ends_with("</html>\r\n"));
+}
+
 #ifdef _WIN32
 TEST(DownloadPageFolderTest, IsTheUsersTemporaryFolder) {
-  const std::string folder = DownloadPageFolder();
+  const std::string folder = DownloadPageFolder().Text();
   SCOPED_TRACE(folder);
   ASSERT_GE(folder.size(), 4u);
   EXPECT_EQ(folder.substr(1, 2), ":\\");
   EXPECT_EQ(folder.back(), '\\');
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_EQ(DownloadPagePath(), folder + "homepage.htm");
+  EXPECT_EQ(DownloadPagePath().Text(), folder + "homepage.htm");
 }
 #else
 TEST(DownloadPageFolderTest, UsesTheRuntimeFolderWhenSet) {
   ScopedEnv runtime("XDG_RUNTIME_DIR", "/run/user/4242");
-  EXPECT_EQ(DownloadPageFolder(), "/run/user/4242/");
+  EXPECT_EQ(DownloadPageFolder().Text(), "/run/user/4242/");
 }
 
 TEST(DownloadPageFolderTest, OtherwiseMakesAPrivateFolderInTheTemporaryFolder) {
@@ -279,12 +299,12 @@ TEST(DownloadPageFolderTest, OtherwiseMakesAPrivateFolderInTheTemporaryFolder) {
   ScopedEnv tmp("TMPDIR", dir.path().c_str());
   const std::string expected =
       (PathOf(dir) / ("zelvora-" + std::to_string(::getuid()))).string() + "/";
-  EXPECT_EQ(DownloadPageFolder(), expected);
+  EXPECT_EQ(DownloadPageFolder().Text(), expected);
   struct stat st {};
   ASSERT_EQ(::lstat(expected.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  EXPECT_EQ(DownloadPageFolder(), expected) << "an existing private folder is reused";
+  EXPECT_EQ(DownloadPageFolder().Text(), expected) << "an existing private folder is reused";
 }
 
 TEST(DownloadPageFolderTest, RefusesAPlantedFolderOrLink) {

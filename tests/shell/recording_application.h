@@ -44,8 +44,8 @@ class RecordingAboutBox : public AboutHost {
   }
   void ShowErrorMessage(const std::string& text) override { journal_.push_back("error " + text); }
   void FocusOKButton() override { journal_.push_back("focus OKButton"); }
-  void OpenDocument(const std::string& folder, std::string_view name) override {
-    opened.push_back(folder + std::string(name));
+  void OpenDocument(const platform::NativePath& folder, std::string_view name) override {
+    opened.push_back(folder.Join(name).Text());
   }
 
   AboutForm* form = nullptr;
@@ -60,10 +60,10 @@ class RecordingApplication : public ApplicationHost {
   // Runs inside the event loop, with the main form.
   std::function<void(MainForm&)> inside;
   Journal journal;
-  std::string settings_path;
+  platform::NativePath settings_path;
 
   void SetTitle(const std::string& title) override { journal.push_back("title " + title); }
-  MainForm& CreateMainWindow(const std::string& path) override {
+  MainForm& CreateMainWindow(const platform::NativePath& path) override {
     journal.push_back("create Form1");
     settings_path = path;
     form_ = std::make_unique<MainForm>(window_, path);

@@ -12,7 +12,8 @@
 #include <iterator>
 
 #include "modal_boxes.h"
-#include "platform/win32/wide_text.h"
+#include "support/foreign_folder.h"
+#include "support/temp_dir.h"
 
 namespace zelvora {
 namespace {
@@ -28,7 +29,7 @@ class AboutBoxTest : public ::testing::Test {
                              100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     box_ =
         std::make_unique<TAboutBox>(owner_, [this](int direction) { return counts_[direction]; });
-    box_->set_document_opener([this](HWND owner, const std::string& path) {
+    box_->set_document_opener([this](HWND owner, const platform::NativePath& path) {
       opened_.push_back({owner, path});
     });
   }
@@ -50,7 +51,7 @@ class AboutBoxTest : public ::testing::Test {
   HWND owner_ = nullptr;
   std::int32_t counts_[2] = {100, 300};
   std::unique_ptr<TAboutBox> box_;
-  std::vector<std::pair<HWND, std::string>> opened_;
+  std::vector<std::pair<HWND, platform::NativePath>> opened_;
   int result_ = 0;
 };
 
@@ -313,12 +314,30 @@ TEST_F(AboutBoxTest, DownloadWritesThePageAndHandsItToTheShell) {
   EXPECT_EQ(opened_[0].first, box_->AboutBox);
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  EXPECT_EQ(opened_[0].second, platform::TextFromWide(temp) + "homepage.htm");
-  std::ifstream page(std::filesystem::path(platform::WideFromText(opened_[0].second)),
-                     std::ios::binary);
+  EXPECT_EQ(opened_[0].second.native(), std::wstring(temp) + L"homepage.htm");
+  std::ifstream page(std::filesystem::path(opened_[0].second.native()), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(page), {}};
   EXPECT_TRUE(bytes.starts_with("<html>\r\n\r\n<head>\r\n")) << bytes.substr(0, 40);
   EXPECT_TRUE(bytes.ends_with("</body>\r\n\r\n</html>\r\n"));
+}
+
+// A temporary folder whose name leaves Windows-1252, as under a profile folder "C:\Users\Ваня":
+// the page is written there and the shell gets that folder's real name.
+TEST_F(AboutBoxTest, DownloadWritesIntoATemporaryFolderOutsideWindows1252) {
+  testing::TempDir dir;
+  const platform::NativePath foreign = testing::MakeForeignFolder(dir.path());
+  const testing::ScopedPageFolder page_folder(foreign);
+  std::vector<SeenBox> errors;
+  ShowAndClose([&](HWND) {
+    errors = RunClosingBoxes([&] { SendMessageW(box_->Button1, BM_CLICK, 0, 0); });
+  });
+  for (const SeenBox& e : errors) ADD_FAILURE() << e.caption << ": " << e.text;
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0].second.native(), foreign.Join("homepage.htm").native());
+  std::ifstream page(std::filesystem::path(opened_[0].second.native()), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(page), {}};
+  EXPECT_TRUE(bytes.starts_with("<html>\r\n")) << bytes.substr(0, 40);
+  EXPECT_TRUE(bytes.ends_with("</html>\r\n"));
 }
 
 TEST_F(AboutBoxTest, AFailedDownloadShowsItsErrorOverTheStillShownBox) {

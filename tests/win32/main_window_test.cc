@@ -2,12 +2,14 @@
 // reach the logic once, and that each user action reaches the logic's handlers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "browser/form/layout.h"
 #include "support/dictionary_fixture.h"
+#include "support/foreign_folder.h"
 #include "window_fixture.h"
 
 namespace zelvora {
@@ -293,6 +295,30 @@ TEST_F(MainWindowTest, TheMenuItemsReachTheLogic) {
   EXPECT_NE(settings.find("Direction=German-English"), std::string::npos) << settings;
   EXPECT_NE(settings.find("Left=32"), std::string::npos) << settings;
   EXPECT_NE(settings.find("Top=32"), std::string::npos) << settings;
+}
+
+// A settings folder whose name leaves Windows-1252, as a profile folder "C:\Users\Ваня": File >
+// Exit writes the settings there without an error box, and the next start reads them back.
+TEST_F(MainWindowTest, TheSettingsLiveInAFolderOutsideWindows1252) {
+  const platform::NativePath settings =
+      testing::MakeForeignFolder(dir().path()).Join("zelvora.ini");
+  UseSettingsFile(settings);
+  ASSERT_TRUE(Open().empty());
+  SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().GermanEnglish), 0);
+  SetWindowPos(w().hwnd(), nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const std::vector<SeenBox> errors = testing::RunClosingBoxes(
+      [&] { SendMessageW(w().hwnd(), WM_COMMAND, Command(w().form().Exit), 0); });
+  for (const SeenBox& e : errors) ADD_FAILURE() << e.caption << ": " << e.text;
+  EXPECT_TRUE(w().finished());
+  ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(settings.native())));
+
+  ASSERT_TRUE(Open().empty());
+  RECT frame;
+  GetWindowRect(w().hwnd(), &frame);
+  EXPECT_EQ(frame.left, 200);
+  EXPECT_EQ(frame.top, 150);
+  EXPECT_EQ(state().CurrentDirection, 1);
+  EXPECT_EQ(TabIndex(), 1);
 }
 
 // At u = 16 the window and its controls stand exactly at the layout's figures.

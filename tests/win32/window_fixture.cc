@@ -25,7 +25,8 @@ WindowFixture::~WindowFixture() {
 
 std::vector<SeenBox> WindowFixture::Open() {
   std::vector<SeenBox> seen = RunClosingBoxes([&] {
-    window_ = std::make_unique<TForm1>(SettingsPath());
+    window_.reset();
+    window_ = std::make_unique<TForm1>(settings_file_.value_or(SettingsPath()));
     window_->form().Open();
   });
   Pump();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@ class WindowFixture : public ::testing::Test {
   explicit WindowFixture(int english_german = 100, int german_english = 300);
   ~WindowFixture() override;
 
-  // Creates and shows the window; the boxes its start-up shows are returned.
+  // Creates and shows the window, after any window opened before has gone; the boxes its
+  // start-up shows are returned.
   std::vector<SeenBox> Open();
+  // The settings file that Open gives the window, instead of zelvora.ini in the folder.
+  void UseSettingsFile(platform::NativePath path) { settings_file_ = std::move(path); }
   TForm1& w() { return *window_; }
   const BrowsingState& state() { return window_->form().state(); }
   int Top() { return state().WindowTop.at(state().CurrentDirection); }
@@ -51,6 +55,7 @@ class WindowFixture : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<CurrentFolder> folder_;
   std::unique_ptr<TForm1> window_;
+  std::optional<platform::NativePath> settings_file_;
 };
 
 }  // namespace zelvora::testing

@@ -117,8 +117,8 @@ void TAboutBox::ShowErrorMessage(const std::string& text) {
   ShowErrorBox(text);
 }
 
-void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
-  open_page_(folder + std::string(name));
+void TAboutBox::OpenDocument(const platform::NativePath& folder, std::string_view name) {
+  open_page_(folder.Join(name).native());
 }
 
 void TAboutBox::FocusOKButton() {

@@ -42,7 +42,7 @@ class TAboutBox : public QDialog, public AboutHost {
   void ShowModal() override;
   void ShowErrorMessage(const std::string& text) override;
   void FocusOKButton() override;
-  void OpenDocument(const std::string& folder, std::string_view name) override;
+  void OpenDocument(const platform::NativePath& folder, std::string_view name) override;
 
   // The components, for the main window's icon and for tests.
   QWidget* Panel1 = nullptr;

@@ -63,7 +63,7 @@ void QtApplication::SetTitle(const std::string& title) {
   SetErrorBoxTitle(title);
 }
 
-MainForm& QtApplication::CreateMainWindow(const std::string& settings_path) {
+MainForm& QtApplication::CreateMainWindow(const platform::NativePath& settings_path) {
   form_ = std::make_unique<TForm1>(settings_path);
   return form_->form();
 }

@@ -55,7 +55,7 @@ class QtApplication : public ApplicationHost {
   ~QtApplication() override;
 
   void SetTitle(const std::string& title) override;
-  MainForm& CreateMainWindow(const std::string& settings_path) override;
+  MainForm& CreateMainWindow(const platform::NativePath& settings_path) override;
   AboutForm& CreateAboutBox(std::function<std::int32_t(int direction)> word_count) override;
   int RunEventLoop() override;
   void Quit(int code) override;

@@ -45,7 +45,7 @@ QRect ToQRect(const Bounds& b) {
 
 }  // namespace
 
-TForm1::TForm1(std::string settings_path, QWidget* parent)
+TForm1::TForm1(platform::NativePath settings_path, QWidget* parent)
     : QMainWindow(parent), form_(*this, std::move(settings_path)) {
   Form1 = this;
   try {

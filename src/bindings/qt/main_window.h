@@ -34,7 +34,7 @@ class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Obser
   // Creates the window's widgets around the logic's controls, hidden. form().Open() then runs
   // the start-up and shows the window. `settings_path` is the settings file that the start-up
   // reads and the close writes.
-  explicit TForm1(std::string settings_path, QWidget* parent = nullptr);
+  explicit TForm1(platform::NativePath settings_path, QWidget* parent = nullptr);
   ~TForm1() override;
 
   MainForm& form() { return form_; }

@@ -120,15 +120,14 @@ void TAboutBox::FocusOKButton() {
   SetFocus(OKButton);
 }
 
-void TAboutBox::OpenDocument(const std::string& folder, std::string_view name) {
-  const std::string path = folder + std::string(name);
+void TAboutBox::OpenDocument(const platform::NativePath& folder, std::string_view name) {
+  const platform::NativePath path = folder.Join(name);
   if (open_) {
     open_(AboutBox, path);
     return;
   }
   // The result is not examined: whatever the shell shows is the shell's affair.
-  ShellExecuteW(AboutBox, L"open", platform::WideFromText(path).c_str(), L"",
-                platform::WideFromText(folder).c_str(), SW_SHOWNORMAL);
+  ShellExecuteW(AboutBox, L"open", path.c_str(), L"", folder.c_str(), SW_SHOWNORMAL);
 }
 
 void TAboutBox::ShowModal() {

@@ -29,7 +29,7 @@ class TAboutBox : public AboutHost {
   AboutForm& form() { return form_; }
 
   // `open` replaces the shell's "open" operation (for tests): it gets the page's full path.
-  void set_document_opener(std::function<void(HWND owner, const std::string& path)> open) {
+  void set_document_opener(std::function<void(HWND owner, const platform::NativePath& path)> open) {
     open_ = std::move(open);
   }
   // The modal showing also ends when this becomes true (the session ended).
@@ -42,7 +42,7 @@ class TAboutBox : public AboutHost {
   void FocusOKButton() override;
   // ShellExecute "open" on the page's full path in its folder: a bare name would reach Wine's
   // browser helper as a web address.
-  void OpenDocument(const std::string& folder, std::string_view name) override;
+  void OpenDocument(const platform::NativePath& folder, std::string_view name) override;
 
   // Where OK draws its glyph and its caption, in its own pixels.
   GlyphButtonPlaces OKButtonPlaces() const;
@@ -72,7 +72,7 @@ class TAboutBox : public AboutHost {
 
   AboutForm form_;
   HWND owner_;
-  std::function<void(HWND, const std::string&)> open_;
+  std::function<void(HWND, const platform::NativePath&)> open_;
   std::function<bool()> stop_;
   const int dpi_;
   GdiFont font_;

@@ -3,7 +3,7 @@
 #include "bindings/win32/about_box.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/main_window.h"
-#include "platform/path.h"
+#include "platform/folders.h"
 #include "platform/win32/wide_text.h"
 #include "shell/last_resort.h"
 
@@ -24,7 +24,7 @@ void Win32Application::SetTitle(const std::string& title) {
   SetErrorBoxTitle(title);
 }
 
-MainForm& Win32Application::CreateMainWindow(const std::string& settings_path) {
+MainForm& Win32Application::CreateMainWindow(const platform::NativePath& settings_path) {
   form_ = std::make_unique<TForm1>(settings_path);
   form_->set_session_end([this] { SessionEnd(form_->form(), *this); });
   return form_->form();
@@ -73,8 +73,8 @@ int RunWin32Application(std::string settings_path) {
 }
 
 void EnterProgramFolder() {
-  const std::string folder = platform::FolderOf(platform::RunningProgramFile(""));
-  if (!folder.empty()) SetCurrentDirectoryW(platform::WideFromText(folder).c_str());
+  const platform::NativePath folder = platform::RunningProgramFile("").Folder();
+  if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
 void ShowLastResortBox(const std::string& text) {

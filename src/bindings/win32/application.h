@@ -23,7 +23,7 @@ class Win32Application : public ApplicationHost {
   ~Win32Application() override;
 
   void SetTitle(const std::string& title) override;
-  MainForm& CreateMainWindow(const std::string& settings_path) override;
+  MainForm& CreateMainWindow(const platform::NativePath& settings_path) override;
   AboutForm& CreateAboutBox(std::function<std::int32_t(int direction)> word_count) override;
   // The message loop, until the main window is gone or Quit was called. The dialog keys walk
   // the tab order (Tab); Esc and Enter reach the search box.

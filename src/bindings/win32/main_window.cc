@@ -54,7 +54,7 @@ constexpr DWORD kWindowStyle =
 
 }  // namespace
 
-TForm1::TForm1(std::string settings_path)
+TForm1::TForm1(platform::NativePath settings_path)
     : form_(*this, std::move(settings_path)),
       dpi_(ScreenDpi()),
       window_font_(kForm1Font, dpi_),

@@ -25,7 +25,7 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
   // Creates the window and its controls around the logic's, hidden. form().Open() then runs
   // the start-up and shows the window. `settings_path` is the settings file that the start-up
   // reads and the close writes.
-  explicit TForm1(std::string settings_path);
+  explicit TForm1(platform::NativePath settings_path);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;

@@ -32,7 +32,7 @@ bool RunShowingErrors(const std::function<void()>& event,
   return false;
 }
 
-MainForm::MainForm(WindowHost& host, std::string settings_path)
+MainForm::MainForm(WindowHost& host, platform::NativePath settings_path)
     : host_(host),
       settings_(std::move(settings_path)),
       Form1("Form1", focus),

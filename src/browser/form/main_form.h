@@ -38,7 +38,7 @@ inline constexpr FontDeclaration kTabSetFont{"MS Sans Serif", 12, false};
 class MainForm {
  public:
   // `settings_path` is the settings file that start-up reads and close writes.
-  MainForm(WindowHost& host, std::string settings_path);
+  MainForm(WindowHost& host, platform::NativePath settings_path);
   MainForm(const MainForm&) = delete;
   MainForm& operator=(const MainForm&) = delete;
 

@@ -10,7 +10,6 @@
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
-#include "platform/path.h"
 
 namespace zelvora {
 
@@ -94,11 +93,11 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
 }
 
 // The file's bytes; nullopt when it does not exist. Raises EInOutError for any other failure.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const platform::NativePath& path) {
   platform::File file;
   if (const int err = file.OpenForReading(path)) {
-    if (platform::FileLayerCode(err, path.c_str()) == kFileNotFound) return std::nullopt;
-    throw IoErrorFromOsError(err, path.c_str());
+    if (platform::FileLayerCode(err, &path) == kFileNotFound) return std::nullopt;
+    throw IoErrorFromOsError(err, path);
   }
   std::string bytes;
   if (const int err = file.ReadToEnd(bytes)) throw IoErrorFromOsError(err);
@@ -119,9 +118,12 @@ std::string_view EndFor(std::string_view written, std::string_view eol) {
   return !written.empty() && written.back() == '\r' ? std::string_view("\r\n") : eol;
 }
 
+// The lines added take the file's own line end, that of its first ended line, so that the file
+// keeps one convention; a file with none takes the system's (CR LF on Windows, as its own
+// settings-file functions write, LF on POSIX).
 std::string WithValue(const std::vector<Line>& lines, const Location& at, std::string_view section,
                       std::string_view key, std::string_view value) {
-  std::string_view eol = "\n";
+  std::string_view eol = platform::kSystemLineEnd;
   for (const Line& l : lines) {
     if (!l.ending.empty()) {
       eol = l.ending;
@@ -164,7 +166,7 @@ std::string WithValue(const std::vector<Line>& lines, const Location& at, std::s
 // file but the file itself is writable (`exists`), it is written in place instead: truncated,
 // written and flushed, so that the settings stay writable. A crash during that write can leave
 // the file empty or cut short; the next start then reads the defaults (docs/reliability.md).
-void ReplaceOrRewrite(const std::string& target, std::string_view bytes, bool exists) {
+void ReplaceOrRewrite(const platform::NativePath& target, std::string_view bytes, bool exists) {
   std::optional<AtomicFile> replacement;
   try {
     replacement.emplace(target);
@@ -177,7 +179,7 @@ void ReplaceOrRewrite(const std::string& target, std::string_view bytes, bool ex
     return;
   }
   platform::File file;
-  if (const int err = file.OpenForRewriting(target)) throw IoErrorFromOsError(err, target.c_str());
+  if (const int err = file.OpenForRewriting(target)) throw IoErrorFromOsError(err, target);
   if (const int err = file.WriteAll(bytes)) throw IoErrorFromOsError(err);
   if (const int err = file.Flush()) throw IoErrorFromOsError(err);
   if (const int err = file.Close()) throw IoErrorFromOsError(err);
@@ -208,12 +210,12 @@ std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) const {
   // A settings file that is a symbolic link is written through to the file it names.
-  const std::string target = platform::ResolveLink(path_);
+  const platform::NativePath target = platform::ResolveLink(path_);
   try {
-    if (platform::MakeFolders(platform::FolderOf(target)) != 0) throw EInOutError(kAccessDenied);
+    if (platform::MakeFolders(target.Folder()) != 0) throw EInOutError(kAccessDenied);
     // A file the user made read-only stays as it is.
     if (const int err = platform::CheckWritable(target);
-        err != 0 && platform::FileLayerCode(err, target.c_str()) != kFileNotFound) {
+        err != 0 && platform::FileLayerCode(err, &target) != kFileNotFound) {
       throw EInOutError(kAccessDenied);
     }
     const std::optional<std::string> old = ReadWholeFile(target);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/native_path.h"
+
 namespace zelvora {
 
 // A refused write: "Unable to write to NAME".
@@ -24,7 +26,7 @@ inline constexpr std::size_t kProfileValueLimit = 1023;
 class ProfileFile {
  public:
   // `path` is where the file lives; `name` is how error messages name it.
-  ProfileFile(std::string path, std::string name)
+  ProfileFile(platform::NativePath path, std::string name)
       : path_(std::move(path)), name_(std::move(name)) {}
 
   // The value of `key` in `section`, or `fallback` when the file, the section or the key is
@@ -42,7 +44,7 @@ class ProfileFile {
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) const;
 
  private:
-  std::string path_;
+  platform::NativePath path_;
   std::string name_;
 };
 

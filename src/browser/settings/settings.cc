@@ -1,25 +1,41 @@
 #include "browser/settings/settings.h"
 
 #include "browser/settings/profile_file.h"
-#include "platform/path.h"
 
 namespace zelvora {
 
-std::string SettingsFileName(std::string_view program_file) {
-  const std::size_t cut = program_file.find_last_of("/\\:");
-  std::string_view base =
-      cut == std::string_view::npos ? program_file : program_file.substr(cut + 1);
-  const std::size_t dot = base.rfind('.');
-  if (dot != std::string_view::npos) base = base.substr(0, dot);
-  return std::string(base) + ".ini";
+namespace {
+
+// The name after the last "/", "\\" or ":", with ".ini" for its extension; for the program's
+// text and for the system's form of a name alike.
+template <typename Char>
+std::basic_string<Char> IniNameOf(std::basic_string_view<Char> program_file) {
+  constexpr Char kCuts[] = {Char('/'), Char('\\'), Char(':'), Char(0)};
+  constexpr Char kIni[] = {Char('.'), Char('i'), Char('n'), Char('i'), Char(0)};
+  const std::size_t cut = program_file.find_last_of(kCuts);
+  std::basic_string_view<Char> base =
+      cut == std::basic_string_view<Char>::npos ? program_file : program_file.substr(cut + 1);
+  const std::size_t dot = base.rfind(Char('.'));
+  if (dot != std::basic_string_view<Char>::npos) base = base.substr(0, dot);
+  return std::basic_string<Char>(base) + kIni;
 }
 
-std::string SettingsPath(std::string_view fallback) {
-  return platform::JoinPath(SettingsFolder(), SettingsFileName(RunningProgramFile(fallback)));
+}  // namespace
+
+platform::NativePath SettingsFileName(const platform::NativePath& program_file) {
+  using Char = platform::NativePath::Char;
+  return platform::NativePath::FromNative(
+      IniNameOf(std::basic_string_view<Char>(program_file.native())));
 }
 
-SettingsFile::SettingsFile(std::string path)
-    : path_(std::move(path)), bare_name_(platform::BaseNameOf(path_)) {}
+// The folder and the program's name stay in the system's form: either may hold characters that
+// the program's text lacks (a profile folder "C:\Users\Ваня", a renamed program).
+platform::NativePath SettingsPath(std::string_view fallback) {
+  return SettingsFolder().Join(SettingsFileName(RunningProgramFile(fallback)));
+}
+
+SettingsFile::SettingsFile(platform::NativePath path)
+    : path_(std::move(path)), bare_name_(path_.BaseName().Text()) {}
 
 Settings SettingsFile::ReadSettings() const {
   const ProfileFile ini(path_, bare_name_);

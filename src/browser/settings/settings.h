@@ -24,7 +24,8 @@ struct Settings {
 
 // The settings file's name for a program file: the name after the last "/", "\" or ":",
 // its extension (from the last ".") replaced by ".ini". "C:\Apps\DICT.EXE" gives "DICT.ini".
-std::string SettingsFileName(std::string_view program_file);
+// The name is kept in the system's form, as the program file's may hold any character.
+platform::NativePath SettingsFileName(const platform::NativePath& program_file);
 
 // The running program's file and the folder that holds settings files, as the platform gives
 // them (platform/folders.h).
@@ -34,12 +35,12 @@ using platform::SettingsFolder;
 // The settings file of the running program: its file's name with ".ini" in the settings
 // folder. Every run of a program under one name shares the file kept there. `fallback` names
 // the program when the system cannot tell its file.
-std::string SettingsPath(std::string_view fallback);
+platform::NativePath SettingsPath(std::string_view fallback);
 
 class SettingsFile {
  public:
-  // `path` is the file; messages name it by its bare name.
-  explicit SettingsFile(std::string path);
+  // `path` is the file; messages name it by its bare name, as the program's text.
+  explicit SettingsFile(platform::NativePath path);
 
   // Defaults for whatever is missing or unreadable: "English-German", 32, 32. Never fails.
   Settings ReadSettings() const;
@@ -50,7 +51,7 @@ class SettingsFile {
   const std::string& bare_name() const { return bare_name_; }
 
  private:
-  std::string path_;
+  platform::NativePath path_;
   std::string bare_name_;
 };
 

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/path.h"
-
 namespace zelvora::platform {
 
 namespace {
@@ -31,7 +29,7 @@ bool File::is_open() const {
   return handle_ >= 0;
 }
 
-int File::OpenForReading(const std::string& path, std::int64_t& size) {
+int File::OpenForReading(const NativePath& path, std::int64_t& size) {
   Abandon();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -50,7 +48,7 @@ int File::OpenForReading(const std::string& path, std::int64_t& size) {
   return 0;
 }
 
-int File::OpenForReading(const std::string& path) {
+int File::OpenForReading(const NativePath& path) {
   Abandon();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -58,7 +56,7 @@ int File::OpenForReading(const std::string& path) {
   return 0;
 }
 
-int File::CreateForWriting(const std::string& path, NewFileAccess access) {
+int File::CreateForWriting(const NativePath& path, NewFileAccess access) {
   Abandon();
   const mode_t mode = access == NewFileAccess::kOwnerOnly ? 0600 : 0666;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -67,7 +65,7 @@ int File::CreateForWriting(const std::string& path, NewFileAccess access) {
   return 0;
 }
 
-int File::OpenForRewriting(const std::string& path) {
+int File::OpenForRewriting(const NativePath& path) {
   Abandon();
   const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -75,15 +73,15 @@ int File::OpenForRewriting(const std::string& path) {
   return 0;
 }
 
-int File::CreateTempBeside(const std::string& target, std::string& temp_path) {
+int File::CreateTempBeside(const NativePath& target, NativePath& temp_path) {
   Abandon();
-  std::string pattern = target + ".tmp-XXXXXX";
+  const std::string pattern = target.native() + ".tmp-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return errno;
   handle_ = fd;
-  temp_path = name.data();
+  temp_path = NativePath::FromNative(name.data());
   // mkstemp makes the file private to its owner. It takes the mode of the file it replaces,
   // or the usual mode of a new file.
   struct stat st {};
@@ -148,10 +146,10 @@ void File::Abandon() noexcept {
   handle_ = -1;
 }
 
-int ReplaceByRename(const std::string& from, const std::string& to) {
+int ReplaceByRename(const NativePath& from, const NativePath& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return errno;
   // Make the rename itself durable; a failure here leaves a complete file either way.
-  const int dir = ::open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(to.Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -159,7 +157,7 @@ int ReplaceByRename(const std::string& from, const std::string& to) {
   return 0;
 }
 
-void RemoveFile(const std::string& path) noexcept {
+void RemoveFile(const NativePath& path) noexcept {
   ::unlink(path.c_str());
 }
 

@@ -2,28 +2,25 @@
 
 #include <cerrno>
 #include <string>
-#include <string_view>
 
 #include "platform/folders.h"
-#include "platform/path.h"
 
 namespace zelvora::platform {
 
 namespace {
 
 // True when the folder part of `path` exists, so that ENOENT means the file itself is missing.
-bool ParentFolderExists(const char* path) {
-  const std::string_view p(path);
-  if (p.find('/') == std::string_view::npos) return true;  // a bare name: the current folder
-  return IsFolder(FolderOf(p));
+bool ParentFolderExists(const NativePath& path) {
+  if (path.native().find('/') == std::string::npos) return true;  // a bare name: the current folder
+  return IsFolder(path.Folder());
 }
 
 }  // namespace
 
-std::optional<int> FileLayerCode(int err, const char* path) {
+std::optional<int> FileLayerCode(int err, const NativePath* path) {
   switch (err) {
     case ENOENT:
-      return (path == nullptr || ParentFolderExists(path)) ? 2 : 3;
+      return (path == nullptr || ParentFolderExists(*path)) ? 2 : 3;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/win32/wide_text.h"
-
 namespace zelvora::platform {
 
 namespace {
@@ -24,9 +22,9 @@ int LastError() {
 }
 
 // Opens with CreateFileW; stores the handle or returns the error.
-int Open(std::intptr_t& handle, const std::string& path, DWORD access, DWORD share,
+int Open(std::intptr_t& handle, const NativePath& path, DWORD access, DWORD share,
          DWORD disposition) {
-  const HANDLE h = ::CreateFileW(WideFromText(path).c_str(), access, share, nullptr, disposition,
+  const HANDLE h = ::CreateFileW(path.c_str(), access, share, nullptr, disposition,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return LastError();
   handle = reinterpret_cast<std::intptr_t>(h);
@@ -44,7 +42,7 @@ bool File::is_open() const {
 
 // Deny-write share mode: others may read the dictionary while it is open, a writer gets 32.
 // A folder cannot be opened without FILE_FLAG_BACKUP_SEMANTICS and gives 5.
-int File::OpenForReading(const std::string& path, std::int64_t& size) {
+int File::OpenForReading(const NativePath& path, std::int64_t& size) {
   Abandon();
   if (const int err = Open(handle_, path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING)) return err;
   LARGE_INTEGER s;
@@ -57,29 +55,29 @@ int File::OpenForReading(const std::string& path, std::int64_t& size) {
   return 0;
 }
 
-int File::OpenForReading(const std::string& path) {
+int File::OpenForReading(const NativePath& path) {
   Abandon();
   return Open(handle_, path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
 // Windows has no mode bits to give; a new file takes the folder's permissions, which for the
 // user's own folders are private to the user already.
-int File::CreateForWriting(const std::string& path, NewFileAccess) {
+int File::CreateForWriting(const NativePath& path, NewFileAccess) {
   Abandon();
   return Open(handle_, path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
 }
 
-int File::OpenForRewriting(const std::string& path) {
+int File::OpenForRewriting(const NativePath& path) {
   Abandon();
   return Open(handle_, path, GENERIC_WRITE, FILE_SHARE_READ, TRUNCATE_EXISTING);
 }
 
-int File::CreateTempBeside(const std::string& target, std::string& temp_path) {
+int File::CreateTempBeside(const NativePath& target, NativePath& temp_path) {
   Abandon();
   // CREATE_NEW refuses a name that exists, so a clash only costs another try.
   const unsigned base = static_cast<unsigned>(::GetCurrentProcessId()) * 7919u + ::GetTickCount();
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = target + ".tmp-" + std::to_string(base + attempt * 104729u);
+    const NativePath name = target.WithSuffix(".tmp-" + std::to_string(base + attempt * 104729u));
     const int err = Open(handle_, name, GENERIC_WRITE, 0, CREATE_NEW);
     if (err == 0) {
       temp_path = name;
@@ -149,16 +147,16 @@ void File::Abandon() noexcept {
 
 // rename() fails onto an existing file on Windows, and ReplaceFile fails when the target is
 // missing; MoveFileEx does both, and write-through returns only once the move is on the disk.
-int ReplaceByRename(const std::string& from, const std::string& to) {
-  if (!::MoveFileExW(WideFromText(from).c_str(), WideFromText(to).c_str(),
+int ReplaceByRename(const NativePath& from, const NativePath& to) {
+  if (!::MoveFileExW(from.c_str(), to.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return LastError();
   }
   return 0;
 }
 
-void RemoveFile(const std::string& path) noexcept {
-  ::DeleteFileW(WideFromText(path).c_str());
+void RemoveFile(const NativePath& path) noexcept {
+  ::DeleteFileW(path.c_str());
 }
 
 }  // namespace zelvora::platform

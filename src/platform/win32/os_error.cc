@@ -11,7 +11,7 @@ namespace zelvora::platform {
 // GetLastError() already tells a missing file (2) from a missing folder (3); its codes 2, 3,
 // 4 and 5 are the file layer's codes. Every other code, a sharing violation (32) or an
 // invalid name (123) among them, is reported as "I/O error N".
-std::optional<int> FileLayerCode(int err, const char*) {
+std::optional<int> FileLayerCode(int err, const NativePath*) {
   switch (err) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:

@@ -25,8 +25,8 @@ std::string TextFromWide(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
   std::string text(static_cast<std::size_t>(size), '\0');
-  // A character that 1252 lacks becomes "?"; such a name cannot be opened through the
-  // program's text either way.
+  // A character that 1252 lacks becomes "?". File names therefore never come this way: they
+  // stay UTF-16 (NativePath) and only a message's copy of one is converted.
   const int n = ::WideCharToMultiByte(kWindows1252, 0, wide.data(), size, text.data(), size,
                                       nullptr, nullptr);
   text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);

@@ -1,6 +1,7 @@
-// File names cross into the system's W functions as UTF-16, converted from and to the
-// program's Windows-1252 text explicitly: the A functions would use the system's ANSI code
-// page, which need not be 1252.
+// The program's Windows-1252 text crosses into the system's W functions as UTF-16, converted
+// explicitly: the A functions would use the system's ANSI code page, which need not be 1252.
+// A name the system gives (a folder) is kept in UTF-16 instead (NativePath), since Windows-1252
+// cannot spell every name.
 #pragma once
 
 #include <string>
