@@ -172,26 +172,10 @@ else
   entry=/usr/share/applications/org.example.Zelvora.desktop
   exec_line=$(sed -n 's/^Exec=//p' "$entry")
   path_line=$(sed -n 's/^Path=//p' "$entry")
-  # ZELVORA_TEST_DISPLAY (":94") names the display on a shared machine; else Xvfb picks a free one.
-  exec 3>"$work/display"
-  if [[ -n "${ZELVORA_TEST_DISPLAY:-}" ]]; then
-    Xvfb "$ZELVORA_TEST_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    echo "${ZELVORA_TEST_DISPLAY#:}" >&3
-  else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  fi
-  xvfb=$!
-  cleanup_steps+=("kill $xvfb 2>/dev/null")
-  exec 3>&-
-  for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$work/display")"
-  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-  sleep 0.5
-  kill -0 "$xvfb" 2>/dev/null || { fail "Xvfb did not start on $DISPLAY (is it taken?)"; exit 1; }
-  openbox >/dev/null 2>&1 &
-  cleanup_steps+=("kill $! 2>/dev/null")
-  # A window mapped before the window manager runs may stay unmapped: wait until it answers.
-  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.1; done
+  source "$(dirname "$0")/lib/display.sh"
+  cleanup_steps+=("stop_display")
+  start_display 1024x768x24
+  start_window_manager
   mkdir -p "$work/home"
   (cd "$path_line" && HOME="$work/home" XDG_CONFIG_HOME="$work/home" exec $exec_line) \
     >"$work/viewer.log" 2>&1 &

@@ -19,17 +19,13 @@ mkdir -p "$app"
 
 # A prefix of its own, with the X11 driver (the tests' prefix uses the null driver).
 export WINEPREFIX=$build/wineprefix-x11 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-display_fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_fd" >/dev/null 2>&1 &
-xvfb=$!
+source "$source_dir/scripts/lib/display.sh"
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -f "$display_fd"
+  stop_display
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [[ -s $display_fd ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$display_fd")
+start_display 1024x768x24
 
 if [[ ! -f $WINEPREFIX/.zelvora-ready ]]; then
   wine wineboot -i </dev/null >/dev/null 2>&1
