@@ -17,8 +17,10 @@ app=$out/Zelvora
 rm -rf "$out"
 mkdir -p "$app"
 
-# A prefix of its own, with the X11 driver (the tests' prefix uses the null driver).
+# A prefix of its own, with the X11 driver (the tests' prefix uses the null driver); ctest
+# prepares it as this test's fixture, the script itself when run by hand.
 export WINEPREFIX=$build/wineprefix-x11 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+"$source_dir/scripts/wine-prefix.sh" "$WINEPREFIX" x11
 source "$source_dir/scripts/lib/display.sh"
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
@@ -26,15 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 start_display 1024x768x24
-
-if [[ ! -f $WINEPREFIX/.zelvora-ready ]]; then
-  wine wineboot -i </dev/null >/dev/null 2>&1
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f </dev/null >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.zelvora-ready"
-fi
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 
