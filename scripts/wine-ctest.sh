@@ -16,7 +16,4 @@ wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wine wineboot -i </dev/null >/dev/null 2>&1
 cd "$build"
-# Now and then (about once in ten whole runs) a test program crashes under Wine 8 at its exit,
-# after its tests have passed and printed their result; such a test is run once more, so that
-# a crash in Wine's process teardown does not fail the run. A test that fails twice fails.
-ctest --repeat until-pass:2 "$@"
+ctest "$@"
