@@ -55,8 +55,9 @@ test-asan:
 
 # The toolkit-free libraries, zelvora.exe, zelvora-dict.exe, zelvora-replay.exe and the test
 # suites, cross-built for 32-bit Windows (static, so that they need only the system's own DLLs);
-# then build-win32/zelvora-win32.zip with the program, the tool, the compiled dictionaries (the
-# same bytes on both systems), README.txt and the dictionaries' licence note.
+# then build-win32/zelvora-win32.zip, a folder Zelvora\ with the program, the tool, the compiled
+# dictionaries (the same bytes on both systems), README.txt, COPYING and the dictionaries'
+# licence note.
 windows:
 	scripts/install-deps.sh windows
 	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \

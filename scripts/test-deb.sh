@@ -55,8 +55,22 @@ for line in "Exec=zelvora" "Path=/var/lib/zelvora" "Icon=zelvora"; do
 done
 grep -qx "interest-noawait /usr/share/trans/de-en" "$work/control/triggers" ||
   fail "no trigger on /usr/share/trans/de-en"
-grep -q "GPL-2+" "$work/root/usr/share/doc/zelvora/copyright" ||
+# The program's own licence and holder in the first Files paragraph, the word list's in the
+# paragraph of the compiled files; the AppStream metadata names the same licence.
+copyright=$work/root/usr/share/doc/zelvora/copyright
+program_paragraph=$(awk '/^Files: \*$/ { on = 1 } on && /^$/ { exit } on' "$copyright")
+grep -qx "License: GPL-2+" <<<"$program_paragraph" ||
+  fail "copyright does not give the program's licence as GPL-2+: $program_paragraph"
+grep -q "^Copyright: .*the Zelvora developers" <<<"$program_paragraph" ||
+  fail "copyright does not name the Zelvora developers as the program's holder"
+lists_paragraph=$(awk '/^Files: .*e_g.lib/ { on = 1 } on && /^$/ { exit } on' "$copyright")
+grep -qx "License: GPL-2+" <<<"$lists_paragraph" ||
   fail "copyright does not name the Ding word list's licence"
+grep -q "^License: GPL-2+$" "$copyright" && grep -q "either version 2 of the License" "$copyright" ||
+  fail "copyright lacks the GPL-2+ licence paragraph"
+grep -q "<project_license>GPL-2.0-or-later</project_license>" \
+  "$work/root/usr/share/metainfo/org.example.Zelvora.metainfo.xml" ||
+  fail "the AppStream metadata does not name GPL-2.0-or-later"
 
 package_of() {
   { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")" 2>/dev/null || true; } | head -1 | cut -d: -f1
