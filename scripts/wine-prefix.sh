@@ -30,7 +30,7 @@ flock 9
 [[ -f $marker && $(cat "$marker") == "$driver" ]] && exit 0
 # Every Wine process here has its standard streams on /dev/null: a service that Wine starts
 # would otherwise inherit the caller's pipe and keep ctest waiting for it.
-DISPLAY= wine wineboot -i </dev/null >/dev/null 2>&1
+DISPLAY='' wine wineboot -i </dev/null >/dev/null 2>&1
 mkdir -p "$prefix/drive_c/windows/Fonts"
 cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
 wine reg add "${setting[@]}" </dev/null >/dev/null 2>&1

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual X display for the scripts, sourced by them. Xvfb picks a free display number itself
 # (-displayfd) and writes it once it accepts connections: scripts that run side by side never
 # take the same display, and none guesses how long the server takes to start.
