@@ -5,6 +5,7 @@
 # make windows  cross-builds the core, zelvora.exe, zelvora-dict.exe and zelvora-replay.exe into
 #            build-win32, and the zip to ship
 # make deb   builds the Debian package build/zelvora_<version>_<arch>.deb
+# make screenshots  makes every screenshot in docs/ anew from the current builds
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WIN32_BUILD ?= build-win32
@@ -17,7 +18,7 @@ FUZZ_SECONDS ?= 60
 
 DEB_BUILD  ?= build-deb
 
-.PHONY: install all build programs test test-release test-asan test-windows test-fuzz test-deb windows run data bench fuzz format clean deb
+.PHONY: install all build programs test test-release test-asan test-windows test-fuzz test-deb windows run data bench fuzz format clean deb screenshots
 
 # One configuration of $(BUILD) for every target, so that make run, make test and make bench
 # share one folder and each builds on what the others have compiled.
@@ -55,8 +56,9 @@ test-asan:
 
 # The toolkit-free libraries, zelvora.exe, zelvora-dict.exe, zelvora-replay.exe and the test
 # suites, cross-built for 32-bit Windows (static, so that they need only the system's own DLLs);
-# then build-win32/zelvora-win32.zip with the program, the tool, the compiled dictionaries (the
-# same bytes on both systems), README.txt and the dictionaries' licence note.
+# then build-win32/zelvora-win32.zip, a folder Zelvora\ with the program, the tool, the compiled
+# dictionaries (the same bytes on both systems), README.txt, COPYING and the dictionaries'
+# licence note.
 windows:
 	scripts/install-deps.sh windows
 	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
@@ -117,6 +119,12 @@ bench:
 	$(MAKE) build
 	$(MAKE) $(DATA)/g_e.lib
 	scripts/bench-report.sh $(BUILD) $(DATA) docs/performance.md
+
+# The Qt window and zelvora.exe under Xvfb, each looking up a word in the full Ding dictionaries
+# compiled afresh: docs/screenshot.png and docs/screenshot-win32.png.
+screenshots: programs windows
+	scripts/install-deps.sh test windows
+	scripts/screenshots.sh $(BUILD) $(WIN32_BUILD) $(DING)
 
 format:
 	git ls-files '*.cc' '*.h' | xargs clang-format -i

@@ -7,37 +7,29 @@
 # square on each key, measured as xterm is: what the toolkit costs before the viewer's own work.
 # Output rows ("#" rows are notes): program, key, keys measured, first drawing median and p90, last drawing median
 # and p90 (ms from the press), bursts of drawing per key, keys without drawing.
-# ZELVORA_BENCH_DISPLAY picks the X display (:97), ZELVORA_KEYSTROKE_ROUNDS the rounds (2).
+# ZELVORA_KEYSTROKE_ROUNDS gives the rounds (2).
 set -euo pipefail
 probe=$(realpath "$1")
 viewer=$(realpath "$2")
 folder=$(realpath "$3")
 out=$4
 reference=${5:+$(realpath "$5")}
-display=${ZELVORA_BENCH_DISPLAY:-:97}
 rounds=${ZELVORA_KEYSTROKE_ROUNDS:-2}
 
+source "$(dirname "$0")/lib/display.sh"
 home=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_display
   wait 2>/dev/null || true
   rm -rf "$home"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home
-openbox >/dev/null 2>&1 &
-pids+=($!)
-# A window mapped before the window manager manages windows may stay unmapped: wait until
-# openbox announces itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+start_display
+export HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home
+start_window_manager
 
 # Starts a program, waits for its window by name and gives it the focus; prints the id.
 focused_window() {

@@ -10,12 +10,10 @@ out=$3
 shift 3
 runs=${ZELVORA_STARTUP_RUNS:-7}
 
-display=${ZELVORA_BENCH_DISPLAY:-:97}  # another X server may hold :97 on a shared machine
-Xvfb $display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/lib/display.sh"
 home=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+trap 'stop_display; rm -rf "$home"' EXIT
+start_display
 
 : > "$out"
 for pair in "$@"; do
@@ -25,7 +23,7 @@ for pair in "$@"; do
   peaks=()
   for _ in $(seq "$runs"); do
     # A private home keeps the settings that the viewer writes on closing away from the user's.
-    read -r ms kb < <(HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home DISPLAY=$display "$probe" "$viewer" "$folder")
+    read -r ms kb < <(HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home "$probe" "$viewer" "$folder")
     times+=("$ms")
     peaks+=("$kb")
   done

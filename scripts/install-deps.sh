@@ -12,7 +12,7 @@ declare -A sets=(
   # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
   [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en"
   [deb]="dpkg-dev file"
-  [deb-test]="trans-de-en lintian man-db openbox xvfb xauth xdotool imagemagick"
+  [deb-test]="trans-de-en lintian man-db openbox xvfb xauth xdotool imagemagick x11-utils"
 )
 
 wanted=()

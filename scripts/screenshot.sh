@@ -16,21 +16,16 @@ for tool in Xvfb xdotool import; do
 done
 [[ -f "$data/e_g.lib" && -f "$data/g_e.lib" ]] || { echo "no dictionaries in $data"; exit 1; }
 
-# A display number that is free, and a settings folder of our own.
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+# A display of our own, and a settings folder of our own.
+source "$(dirname "$0")/lib/display.sh"
 config=$(mktemp -d)
 cleanup() {
   [[ -n ${viewer_pid:-} ]] && kill "$viewer_pid" 2>/dev/null || true
-  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_display
   rm -rf "$config"
 }
 trap cleanup EXIT
-
-Xvfb ":$display" -screen 0 800x480x24 -nolisten tcp &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 800x480x24
 
 (cd "$data" && XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb exec "$viewer") &
 viewer_pid=$!

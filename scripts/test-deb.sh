@@ -55,8 +55,22 @@ for line in "Exec=zelvora" "Path=/var/lib/zelvora" "Icon=zelvora"; do
 done
 grep -qx "interest-noawait /usr/share/trans/de-en" "$work/control/triggers" ||
   fail "no trigger on /usr/share/trans/de-en"
-grep -q "GPL-2+" "$work/root/usr/share/doc/zelvora/copyright" ||
+# The program's own licence and holder in the first Files paragraph, the word list's in the
+# paragraph of the compiled files; the AppStream metadata names the same licence.
+copyright=$work/root/usr/share/doc/zelvora/copyright
+program_paragraph=$(awk '/^Files: \*$/ { on = 1 } on && /^$/ { exit } on' "$copyright")
+grep -qx "License: GPL-2+" <<<"$program_paragraph" ||
+  fail "copyright does not give the program's licence as GPL-2+: $program_paragraph"
+grep -q "^Copyright: .*the Zelvora developers" <<<"$program_paragraph" ||
+  fail "copyright does not name the Zelvora developers as the program's holder"
+lists_paragraph=$(awk '/^Files: .*e_g.lib/ { on = 1 } on && /^$/ { exit } on' "$copyright")
+grep -qx "License: GPL-2+" <<<"$lists_paragraph" ||
   fail "copyright does not name the Ding word list's licence"
+grep -q "^License: GPL-2+$" "$copyright" && grep -q "either version 2 of the License" "$copyright" ||
+  fail "copyright lacks the GPL-2+ licence paragraph"
+grep -q "<project_license>GPL-2.0-or-later</project_license>" \
+  "$work/root/usr/share/metainfo/org.example.Zelvora.metainfo.xml" ||
+  fail "the AppStream metadata does not name GPL-2.0-or-later"
 
 package_of() {
   { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")" 2>/dev/null || true; } | head -1 | cut -d: -f1
@@ -172,26 +186,10 @@ else
   entry=/usr/share/applications/org.example.Zelvora.desktop
   exec_line=$(sed -n 's/^Exec=//p' "$entry")
   path_line=$(sed -n 's/^Path=//p' "$entry")
-  # ZELVORA_TEST_DISPLAY (":94") names the display on a shared machine; else Xvfb picks a free one.
-  exec 3>"$work/display"
-  if [[ -n "${ZELVORA_TEST_DISPLAY:-}" ]]; then
-    Xvfb "$ZELVORA_TEST_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    echo "${ZELVORA_TEST_DISPLAY#:}" >&3
-  else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  fi
-  xvfb=$!
-  cleanup_steps+=("kill $xvfb 2>/dev/null")
-  exec 3>&-
-  for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$work/display")"
-  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-  sleep 0.5
-  kill -0 "$xvfb" 2>/dev/null || { fail "Xvfb did not start on $DISPLAY (is it taken?)"; exit 1; }
-  openbox >/dev/null 2>&1 &
-  cleanup_steps+=("kill $! 2>/dev/null")
-  # A window mapped before the window manager runs may stay unmapped: wait until it answers.
-  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.1; done
+  source "$(dirname "$0")/lib/display.sh"
+  cleanup_steps+=("stop_display")
+  start_display 1024x768x24
+  start_window_manager
   mkdir -p "$work/home"
   (cd "$path_line" && HOME="$work/home" XDG_CONFIG_HOME="$work/home" exec $exec_line) \
     >"$work/viewer.log" 2>&1 &

@@ -17,28 +17,17 @@ app=$out/Zelvora
 rm -rf "$out"
 mkdir -p "$app"
 
-# A prefix of its own, with the X11 driver (the tests' prefix uses the null driver).
+# A prefix of its own, with the X11 driver (the tests' prefix uses the null driver); ctest
+# prepares it as this test's fixture, the script itself when run by hand.
 export WINEPREFIX=$build/wineprefix-x11 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-display_fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_fd" >/dev/null 2>&1 &
-xvfb=$!
+"$source_dir/scripts/wine-prefix.sh" "$WINEPREFIX" x11
+source "$source_dir/scripts/lib/display.sh"
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -f "$display_fd"
+  stop_display
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [[ -s $display_fd ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$display_fd")
-
-if [[ ! -f $WINEPREFIX/.zelvora-ready ]]; then
-  wine wineboot -i </dev/null >/dev/null 2>&1
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f </dev/null >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.zelvora-ready"
-fi
+start_display 1024x768x24
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 

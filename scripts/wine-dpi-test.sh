@@ -7,17 +7,9 @@ set -euo pipefail
 tests=$(realpath "$1")
 build=$(dirname "$tests")
 while [[ ! -f $build/CMakeCache.txt && $build != / ]]; do build=$(dirname "$build"); done
+"$(dirname "$0")/wine-prefix.sh" "$build/wineprefix-dpi" null
 export WINEPREFIX=$build/wineprefix-dpi WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export DISPLAY=
-mkdir -p "$WINEPREFIX"
-if [[ ! -f $WINEPREFIX/.zelvora-ready ]]; then
-  wine wineboot -i </dev/null >/dev/null 2>&1
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.zelvora-ready"
-fi
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 status=0
 for dpi in 96 120 144 192; do

@@ -16,6 +16,7 @@
 #include "support/child_process.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
+#include "support/x_display.h"
 
 namespace zelvora {
 namespace {
@@ -26,6 +27,7 @@ using zelvora::testing::HasTool;
 using zelvora::testing::Spawn;
 using zelvora::testing::TempDir;
 using zelvora::testing::WaitExit;
+using zelvora::testing::XvfbDisplay;
 
 TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
   if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
@@ -34,14 +36,8 @@ TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
   DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
   TempDir config;
 
-  int display = 140 + static_cast<int>(::getpid() % 200);
-  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
-  const std::string env = "DISPLAY=:" + std::to_string(display);
-  const pid_t xvfb = Spawn("Xvfb :" + std::to_string(display) + " -screen 0 800x600x24 " +
-                           "-nolisten tcp >/dev/null 2>&1");
-  for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  const XvfbDisplay display("800x600x24");
+  const std::string env = "DISPLAY=" + display.name();
   const pid_t viewer = Spawn("env -u QT_QPA_PLATFORM " + env + " XDG_CONFIG_HOME='" +
                              config.path() + "' sh -c \"cd '" + data.path() + "' && exec '" +
                              ZELVORA_VIEWER + "'\" >/dev/null 2>&1");
@@ -57,8 +53,6 @@ TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
   }
   const int code = WaitExit(viewer, 20);
   if (code < 0) ::kill(viewer, SIGKILL);
-  ::kill(xvfb, SIGTERM);
-  WaitExit(xvfb, 5);
 
   ASSERT_TRUE(window_seen);
   EXPECT_EQ(code, 0);

@@ -1,5 +1,6 @@
 #include "support/child_process.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,16 @@ int WaitExit(pid_t pid, int seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return -1;
+}
+
+void StopProcess(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  if (WaitExit(pid, 5) < 0) {
+    ::kill(pid, SIGKILL);
+    WaitExit(pid, 5);
+  }
+  pid = -1;
 }
 
 }  // namespace zelvora::testing

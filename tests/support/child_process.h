@@ -19,4 +19,7 @@ pid_t Spawn(const std::string& command, bool own_group = false);
 // it), or -1 if it is still running.
 int WaitExit(pid_t pid, int seconds);
 
+// Ends the process if it runs (SIGTERM, SIGKILL after 5 s) and reaps it; sets `pid` to -1.
+void StopProcess(pid_t& pid);
+
 }  // namespace zelvora::testing

@@ -1,10 +1,6 @@
 #include "desktop_session.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -14,20 +10,11 @@
 #include <thread>
 
 #include "support/child_process.h"
+#include "support/x_display.h"
 
 namespace zelvora::testing {
 
 namespace {
-
-void Stop(pid_t& pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  if (WaitExit(pid, 5) < 0) {
-    ::kill(pid, SIGKILL);
-    WaitExit(pid, 5);
-  }
-  pid = -1;
-}
 
 int Number(const std::string& text, const std::string& label) {
   const std::size_t at = text.find(label);
@@ -70,50 +57,20 @@ std::string MissingDesktopTools() {
 }
 
 DesktopSession::DesktopSession() {
-  // Xvfb picks a free display itself and writes its number once it accepts connections:
-  // no display is taken twice by tests that run side by side, and no guess about start time.
-  int number_pipe[2];
-  if (::pipe(number_pipe) != 0) throw std::runtime_error("no pipe for Xvfb's display number");
-  xvfb_ = ::fork();
-  if (xvfb_ == 0) {
-    ::setpgid(0, 0);
-    ::close(number_pipe[0]);
-    ::dup2(number_pipe[1], 3);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::dup2(null, 2);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-             nullptr);
-    ::_exit(127);
-  }
-  ::close(number_pipe[1]);
-  std::string number;
-  pollfd ready{number_pipe[0], POLLIN, 0};
-  char c = 0;
-  while (::poll(&ready, 1, 30000) > 0 && ::read(number_pipe[0], &c, 1) == 1 && c != '\n')
-    number += c;
-  ::close(number_pipe[0]);
-  if (number.empty()) {
-    Stop(xvfb_);
-    throw std::runtime_error("Xvfb did not start");
-  }
-  display_ = ":" + number;
-  openbox_ = Spawn("env DISPLAY=" + display_ + " openbox >/dev/null 2>&1", true);
+  openbox_ = Spawn("env DISPLAY=" + display_.name() + " openbox >/dev/null 2>&1", true);
   // openbox announces itself on the root window once it manages windows; a window mapped
   // before that may stay unmapped. A loaded machine may take a while.
   const bool managing = WaitUntil(
       [&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\"") == 0; }, 60);
   if (!managing) {
-    Stop(openbox_);
-    Stop(xvfb_);
-    throw std::runtime_error("no window manager came up on " + display_);
+    StopProcess(openbox_);
+    throw std::runtime_error("no window manager came up on " + display_.name());
   }
 }
 
 DesktopSession::~DesktopSession() {
-  Stop(viewer_);
-  Stop(openbox_);
-  Stop(xvfb_);
+  StopProcess(viewer_);
+  StopProcess(openbox_);
 }
 
 bool DesktopSession::StartViewer(const std::string& data_folder, const std::string& config_folder,
@@ -123,7 +80,7 @@ bool DesktopSession::StartViewer(const std::string& data_folder, const std::stri
   const std::string viewer = other_viewer != nullptr ? other_viewer : ZELVORA_VIEWER;
   const std::string user = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
   viewer_ =
-      Spawn(user + "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_ +
+      Spawn(user + "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display_.name() +
                 " XDG_CONFIG_HOME='" + config_folder + "' XDG_RUNTIME_DIR='" + config_folder +
                 "' sh -c \"cd '" + data_folder + "' && exec '" + viewer + "'\" >/dev/null 2>&1",
             true);
@@ -140,7 +97,7 @@ int DesktopSession::WaitViewer(int seconds) {
 }
 
 int DesktopSession::Run(const std::string& command, std::string* output) const {
-  const std::string full = "export DISPLAY=" + display_ + "; " + command;
+  const std::string full = "export DISPLAY=" + display_.name() + "; " + command;
   FILE* pipe = ::popen(full.c_str(), "r");
   if (pipe == nullptr) return -1;
   std::array<char, 4096> buffer;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/x_display.h"
+
 namespace zelvora::testing {
 
 // Polls `condition` every 50 ms until it holds or `seconds` have passed; whether it held. A
@@ -79,8 +81,7 @@ class DesktopSession {
   // A screenshot of the window cropped to `crop` (ImageMagick's WxH+X+Y), as grey levels.
   std::vector<int> GreyLevelsOf(unsigned long window, const std::string& crop) const;
 
-  std::string display_;
-  pid_t xvfb_ = -1;
+  XvfbDisplay display_;
   pid_t openbox_ = -1;
   pid_t viewer_ = -1;
 };
