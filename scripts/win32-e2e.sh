@@ -4,7 +4,11 @@
 #   1. type a word, Down, open the About box, Tab, Shift, Esc and Shift+Tab in it (it stays
 #      shown), Download, OK, Alt+G, File > Exit: exit code 0,
 #      the download page and the settings written;
-#   2. a start with g_e.lib missing: its error box first, then the window; File > Exit.
+#   2. a start with g_e.lib missing: its error box first, then the window; File > Exit;
+#   3. the settings and the download page in folders whose names leave Windows-1252;
+#   4. the window at 144 pixels per inch.
+# Run 1 also drags the scroll bar's thumb and turns the wheel over the headword list, each
+# followed by a letter that must reach the search box.
 # Wine draws its own captions (Decorated=N), as there is no window manager; without one the
 # keyboard focus follows the pointer, so the pointer is put onto a box before a key goes to it.
 # Screenshots go to WIN32_BUILD/e2e/*.png.
@@ -74,6 +78,23 @@ point_at() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + ${2:-WIDTH / 2})) $((Y + ${3:-HEIGHT / 2}))
 }
+# The client area's corner of the main window: Wine draws the frame, caption and menu bar
+# inside the X window, the client area being 590 x 296 at 96 pixels per inch.
+client_corner() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local border=$(((WIDTH - 590) / 2))
+  CX=$((X + border))
+  CY=$((Y + HEIGHT - 296 - border))
+}
+# Saves a part of the screen, x, y, width and height in the main window's client area.
+region() {
+  client_corner "$1"
+  import -window root -crop "$5x$6+$((CX + $3))+$((CY + $4))" "$out/$2.png"
+}
+# The number of pixels in which two saved regions differ.
+differs() {
+  compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1
+}
 # Starts the program from another folder; it finds its dictionaries beside itself.
 start() {
   (cd "$out" && wine "$app/zelvora.exe" </dev/null >/dev/null 2>&1; echo $? >"$out/exit-code") &
@@ -120,6 +141,39 @@ for _ in $(seq 50); do [[ -f $page ]] && break; sleep 0.1; done
 point_at "$about" 300 280  # OK
 xdotool click 1
 wait_gone '^About$'
+# A drag of the scroll bar's thumb moves the list, and the next letters still go to the search
+# box (at 96 pixels per inch the box is at 24,24, 176 x 23, the headword list at 24,60,
+# 161 x 196, the scroll bar at 184,61, 16 x 194; the thumb starts at the bar's top).
+client_corner "$main"
+region "$main" edit-before 24 24 176 23
+region "$main" list-before 24 60 161 196
+xdotool mousemove $((CX + 192)) $((CY + 61 + 24)) mousedown 1
+for step in 10 20 30 40 50 60; do
+  xdotool mousemove $((CX + 192)) $((CY + 61 + 24 + step))
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+region "$main" list-dragged 24 60 161 196
+[[ $(differs list-before list-dragged) -gt 0 ]] || fail "the thumb's drag did not move the list"
+xdotool type --delay 50 "b"
+sleep 0.3
+region "$main" edit-after-drag 24 24 176 23
+[[ $(differs edit-before edit-after-drag) -gt 0 ]] || fail "the letter after the drag did not reach the search box"
+shot 4-after-drag-and-typing
+# The wheel over the headword list moves it, and the keys stay with the search box.
+xdotool mousemove $((CX + 100)) $((CY + 150))
+region "$main" list-before-wheel 24 60 161 196
+xdotool click 5
+sleep 0.3
+region "$main" list-after-wheel 24 60 161 196
+[[ $(differs list-before-wheel list-after-wheel) -gt 0 ]] || fail "the wheel did not move the list"
+region "$main" edit-before-wheel-key 24 24 176 23
+xdotool type --delay 50 "c"
+sleep 0.3
+region "$main" edit-after-wheel-key 24 24 176 23
+[[ $(differs edit-before-wheel-key edit-after-wheel-key) -gt 0 ]] || fail "the letter after the wheel did not reach the search box"
+shot 4-after-wheel
 point_at "$main"
 xdotool key alt+g
 sleep 0.3
@@ -232,4 +286,30 @@ grep -q '^Direction=German-English' "$foreign_settings" || fail "settings: $(cat
 grep -q $'^Left=200\r$' "$foreign_settings" && grep -q $'^Top=150\r$' "$foreign_settings" ||
   fail "settings: $(cat "$foreign_settings")"
 restore_folders
+
+# 4. At 150 %: the display's resolution is read when Wine's server starts.
+set_resolution() {
+  wineserver -k >/dev/null 2>&1 || true
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    </dev/null >/dev/null 2>&1
+  wineserver -w
+}
+trap 'set_resolution 96; restore_folders; cleanup' EXIT
+set_resolution 144
+rm -f "$settings"
+start
+main=$(wait_window '^Zelvora$')
+sleep 1
+point_at "$main"
+xdotool type --delay 50 "pear"
+sleep 0.5
+shot 8-at-144-dpi
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# The whole window grows with the display: 30u + 174 by 13u + 198 at u = 24.
+[[ $WIDTH -ge 880 && $HEIGHT -ge 480 ]] || fail "at 144 pixels per inch the window is $WIDTH x $HEIGHT"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+finish
+set_resolution 96
 echo "win32-e2e: passed; screenshots in $out"
