@@ -1,199 +1,415 @@
 #include "person_commands.h"
 
-#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "data_folders.h"
 #include "dictionary/dictionary_reader.h"
+#include "dictionary/io_error.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
-#include "entry_stream.h"
+#include "dictionary_header.h"
+#include "file_problem.h"
+#include "mapped_dictionary.h"
+#include "near_headwords.h"
+#include "platform/path.h"
+#include "text_query.h"
+#include "text_scan.h"
 #include "usage.h"
+#include "write_check.h"
 
 namespace zelvora::tool {
 
 namespace {
 
-constexpr int kMaxSuggestions = 10;
+constexpr int kFound = 0;
+constexpr int kNothingFound = 1;
+constexpr std::size_t kMaxSuggestions = 10;
+constexpr std::size_t kMaxNearSpellings = 5;
 constexpr int kMaxSuggestDistance = 2;
 
-struct PersonArguments {
-  std::string file;  // the direction's dictionary file
-  bool ignore_case = false;
-  std::string word;       // Windows-1252
-  std::string word_utf8;  // as given
+struct Direction {
+  const char* tag;      // the option without its dashes, the first field of --tsv
+  const char* file;     // the dictionary's file name
+  const char* heading;  // the heading of its part when both are searched
+  bool german;          // the words looked up are German
 };
 
-// The folder to read from: DIR when given, else the first of the current folder, the
-// package's folder and the installed data folder that holds the file.
-std::string DictionaryPath(const std::string& dir, const char* name) {
-  if (!dir.empty()) return (std::filesystem::path(dir) / name).string();
-  for (const char* folder : {".", kPackageDataDir, kInstalledDataDir}) {
-    const std::filesystem::path path = std::filesystem::path(folder) / name;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return folder == std::string(".") ? name : path.string();
+constexpr Direction kGerman = {"de", "g_e.lib", "German-English", true};
+constexpr Direction kEnglish = {"en", "e_g.lib", "English-German", false};
+
+struct PersonArguments {
+  std::optional<std::string> dir;
+  std::vector<Direction> directions;
+  bool tsv = false;
+  bool ignore_case = false;
+  bool whole_word = false;
+  std::int64_t max_count = -1;  // grep -m; -1 for no limit
+  std::string word;             // Windows-1252
+  std::string word_utf8;        // as given
+};
+
+// Which of grep's options a command takes.
+enum class Takes { kWordOnly, kGrepOptions };
+
+std::int64_t ParseCount(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+    throw UsageError("-m needs a count of 0 or more, not \"" + text + "\"");
   }
-  return name;  // opened as a bare name, so the error is "File not found"
+  return value;
 }
 
-PersonArguments ParsePersonArguments(const Arguments& args, const char* command,
-                                     bool allow_ignore_case) {
-  std::string dir;
-  const char* name = nullptr;
+PersonArguments ParsePersonArguments(const Arguments& args, const char* command, Takes takes) {
   PersonArguments out;
+  const Direction* direction = nullptr;
   std::vector<std::string> words;
+  bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--dir") {
-      if (++i == args.size()) throw UsageError("--dir needs a folder");
-      dir = args[i];
-    } else if (a == "--de" || a == "--en") {
-      if (name != nullptr) throw UsageError("give one of --de and --en");
-      name = a == "--de" ? "g_e.lib" : "e_g.lib";
-    } else if (a == "-i" && allow_ignore_case) {
-      out.ignore_case = true;
-    } else {
+    auto value_of = [&](const char* option) {
+      if (++i == args.size()) throw UsageError(std::string(option) + " needs a value");
+      return args[i];
+    };
+    if (options_end || a.size() < 2 || a[0] != '-') {
       words.push_back(a);
+    } else if (a == "--") {
+      options_end = true;
+    } else if (a == "--dir") {
+      if (++i == args.size()) throw UsageError("--dir needs a folder");
+      out.dir = args[i];
+    } else if (a.starts_with("--dir=")) {
+      out.dir = a.substr(6);
+    } else if (a == "--de" || a == "--en") {
+      if (direction != nullptr) throw UsageError("give one of --de and --en, or neither for both");
+      direction = a == "--de" ? &kGerman : &kEnglish;
+    } else if (a == "--tsv") {
+      out.tsv = true;
+    } else if (takes == Takes::kGrepOptions && a.starts_with("--max-count=")) {
+      out.max_count = ParseCount(a.substr(12));
+    } else if (takes == Takes::kGrepOptions && a[1] != '-') {
+      // Short options, also joined: -i, -w, -iw, -m N, -mN.
+      for (std::size_t k = 1; k < a.size(); ++k) {
+        if (a[k] == 'i') {
+          out.ignore_case = true;
+        } else if (a[k] == 'w') {
+          out.whole_word = true;
+        } else if (a[k] == 'm') {
+          out.max_count = ParseCount(k + 1 < a.size() ? a.substr(k + 1) : value_of("-m"));
+          break;
+        } else {
+          throw UsageError(std::string(command) + ": unknown option -" + a[k]);
+        }
+      }
+    } else {
+      throw UsageError(std::string(command) + ": unknown option " + a +
+                       " (a word that begins with - goes after --)");
     }
   }
-  if (name == nullptr) throw UsageError(std::string(command) + " needs --de or --en");
   if (words.size() != 1) throw UsageError(std::string(command) + " takes one word or text");
-  out.file = DictionaryPath(dir, name);
+  if (direction != nullptr) {
+    out.directions = {*direction};
+  } else {
+    out.directions = {kGerman, kEnglish};
+  }
   out.word = Utf8ToCp1252(words[0], kUnmatchable);
   out.word_utf8 = words[0];
   return out;
 }
 
-// Raises the file's problem when it holds no entries.
-void ExpectEntries(std::int64_t count, const std::string& file) {
-  if (count <= 0) throw DamagedFileError(file + " has no entries");
-}
-
-// Windows-1252 letters lower-cased: A-Z and the accented capitals À ... Þ (not ×).
-char LowerCp1252(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
-    return static_cast<char>(u + 32);
+// The direction's file: in DIR when given, else in the first of the default folders that
+// holds it. A file in none of them is reported with the folders tried.
+std::string DictionaryPath(const PersonArguments& a, const Direction& d) {
+  if (a.dir) return platform::JoinPath(*a.dir, d.file);
+  const std::vector<std::string> folders = DefaultDataFolders();
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    const std::string path = folder == "." ? d.file : platform::JoinPath(folder, d.file);
+    if (std::filesystem::exists(path, ec)) return path;
   }
-  return c;
+  std::string tried;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    tried += (i == 0                    ? ""
+              : i + 1 == folders.size() ? " and "
+                                        : ", ") +
+             (folders[i] == "." ? std::string("the current folder") : folders[i]);
+  }
+  throw FileProblem(d.file, IoErrorMessage(kFileNotFound) + " in " + tried);
 }
 
+bool HasUnmatchable(const std::string& word) {
+  return word.find(kUnmatchable) != std::string::npos;
+}
+
+// Lower-cased throughout, for comparing headwords regardless of letter case.
 std::string Lowered(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), LowerCp1252);
+  for (char& c : out) c = LowerCp1252(c);
   return out;
 }
 
-// The edit distance of two keys (insertions, deletions, substitutions and swaps of two
-// neighbours, "recieve" and "receive" one apart), or more than `limit` when it exceeds it.
-int EditDistance(std::string_view a, std::string_view b, int limit) {
-  const auto length_gap = static_cast<int>(a.size()) - static_cast<int>(b.size());
-  if (length_gap > limit || -length_gap > limit) return limit + 1;
-  const std::size_t width = b.size() + 1;
-  std::vector<int> before(width), previous(width), row(width);
-  for (std::size_t j = 0; j < width; ++j) previous[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    row[0] = static_cast<int>(i);
-    int best = row[0];
-    for (std::size_t j = 1; j < width; ++j) {
-      row[j] = std::min(
-          {previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-        row[j] = std::min(row[j], before[j - 2] + 1);
-      }
-      best = std::min(best, row[j]);
+// Prints the part's heading before its first output when both directions are searched.
+class PartOutput {
+ public:
+  PartOutput(std::ostream& out, const PersonArguments& a, const Direction& d, bool first_part)
+      : out_(out),
+        show_heading_(a.directions.size() > 1 && !a.tsv),
+        heading_(d.heading),
+        gap_(!first_part) {}
+  std::ostream& operator()() {
+    if (show_heading_) {
+      if (gap_) out_ << '\n';
+      out_ << heading_ << '\n';
+      show_heading_ = false;
     }
-    if (best > limit) return limit + 1;
-    std::swap(before, previous);
-    std::swap(previous, row);
+    return out_;
   }
-  return previous[b.size()];
+
+ private:
+  std::ostream& out_;
+  bool show_heading_;
+  const char* heading_;
+  bool gap_;
+};
+
+// ---- lookup ----
+
+struct Landing {
+  std::int32_t index = -1;
+  std::string headword;
+};
+
+class LookupFile {
+ public:
+  explicit LookupFile(std::string path) : path_(std::move(path)) {
+    CheckDictionaryHeader(path_);
+    NamingFile(path_, [&] {
+      reader_.SetFileName(kEnglishGerman, path_);
+      reader_.SetFileName(kGermanEnglish, path_);
+      reader_.ReadWordCounts();
+      return 0;
+    });
+  }
+  const std::string& path() const { return path_; }
+  // Where typing `word` lands, and that entry's headword.
+  Landing Land(const std::string& word) {
+    return NamingFile(path_, [&] {
+      Landing l;
+      l.index = FindHeadword(reader_, NormalizeKey(word), kEnglishGerman, word);
+      reader_.OpenDictionary(kEnglishGerman);
+      l.headword = reader_.ReadHeadword(l.index);
+      reader_.CloseDictionary();
+      return l;
+    });
+  }
+  std::vector<std::string> Lines(std::int32_t index) {
+    return NamingFile(path_, [&] {
+      std::vector<std::string> lines;
+      reader_.ReadEntryLines(kEnglishGerman, index,
+                             [&](std::string_view line) { lines.emplace_back(line); });
+      return lines;
+    });
+  }
+
+ private:
+  std::string path_;
+  DictionaryReader reader_;
+};
+
+// True when `headword` is `word`, or differs from it in letter case only.
+bool IsEntryOf(const std::string& headword, const std::string& word) {
+  return headword == word || Lowered(headword) == Lowered(word);
 }
 
-// Reads the file's count through the viewer's reader, whose errors say what is wrong with the
-// file (missing, unreadable, too short); a count of 0 or below is the file's problem.
-void ReadEntryCount(DictionaryReader& reader, const std::string& file) {
-  reader.SetFileName(kEnglishGerman, file);
-  reader.SetFileName(kGermanEnglish, file);
-  reader.ReadWordCounts();
-  ExpectEntries(reader.WordCount(kEnglishGerman), file);
+// German words typed without umlauts or ß: each ae, oe, ue and ss may stand for ä, ö, ü and ß.
+// Every spelling that replaces at least one of them, those with more replacements first.
+std::vector<std::string> UmlautSpellings(const std::string& word) {
+  struct Pair {
+    const char* typed;
+    char letter;
+  };
+  static constexpr Pair kPairs[] = {{"ae", '\xE4'}, {"oe", '\xF6'}, {"ue", '\xFC'}, {"Ae", '\xC4'},
+                                    {"Oe", '\xD6'}, {"Ue", '\xDC'}, {"AE", '\xC4'}, {"OE", '\xD6'},
+                                    {"UE", '\xDC'}, {"ss", '\xDF'}};
+  struct Place {
+    std::size_t at;
+    char letter;
+  };
+  std::vector<Place> places;
+  for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+    for (const Pair& p : kPairs) {
+      if (word.compare(i, 2, p.typed) == 0) {
+        places.push_back({i, p.letter});
+        ++i;
+        break;
+      }
+    }
+  }
+  constexpr std::size_t kMaxPlaces = 8;  // 255 spellings at most
+  if (places.empty() || places.size() > kMaxPlaces) return {};
+  std::vector<std::pair<int, std::string>> spellings;
+  for (std::uint32_t mask = 1; mask < (1u << places.size()); ++mask) {
+    std::string s;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      if ((mask & (1u << k)) == 0) continue;
+      s.append(word, from, places[k].at - from);
+      s.push_back(places[k].letter);
+      from = places[k].at + 2;
+    }
+    s.append(word, from);
+    spellings.emplace_back(-__builtin_popcount(mask), std::move(s));
+  }
+  std::stable_sort(spellings.begin(), spellings.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::string> out;
+  for (auto& [n, s] : spellings) out.push_back(std::move(s));
+  return out;
 }
 
-// The file's entries in order, once the viewer's reader has checked the file.
-EntryStream CheckedEntries(const std::string& file) {
-  DictionaryReader counts;
-  ReadEntryCount(counts, file);
-  return EntryStream(file);
+// The outcome of a lookup in one direction, before anything is printed.
+struct LookupResult {
+  bool found = false;
+  std::optional<Landing> shown;    // the entry to print: the one found, or the nearest
+  std::vector<std::string> lines;  // its translation lines
+  std::vector<std::string> notes;  // for standard error
+};
+
+LookupResult LookUp(const PersonArguments& a, const Direction& d) {
+  LookupResult r;
+  const std::string in_part =
+      a.directions.size() > 1 ? std::string(" in ") + d.heading : std::string();
+  LookupFile file(DictionaryPath(a, d));
+  if (HasUnmatchable(a.word)) {
+    r.notes.push_back("no entry for " + a.word_utf8 + in_part +
+                      ": it holds a character that Windows-1252 lacks");
+    return r;
+  }
+  const Landing landing = file.Land(a.word);
+  if (IsEntryOf(landing.headword, a.word)) {
+    r.found = true;
+    r.shown = landing;
+  } else {
+    // The spellings a dictionary lists the word under.
+    std::vector<std::string> others;
+    if (!d.german && !a.word.starts_with("to ")) others.push_back("to " + a.word);
+    if (d.german) others = UmlautSpellings(a.word);
+    for (const std::string& other : others) {
+      const Landing l = file.Land(other);
+      if (IsEntryOf(l.headword, other)) {
+        r.found = true;
+        r.shown = l;
+        r.notes.push_back("no entry for " + a.word_utf8 + in_part + "; showing \"" +
+                          Cp1252ToUtf8(l.headword) + "\"");
+        break;
+      }
+    }
+  }
+  if (!r.found) {
+    std::string note =
+        "no entry for " + a.word_utf8 + in_part + "; nearest: " + Cp1252ToUtf8(landing.headword);
+    r.notes.push_back(note);
+    MappedDictionary mapped(file.path());
+    const std::vector<NearHeadword> near =
+        FindNearHeadwords(mapped, NormalizeKey(a.word), kMaxSuggestDistance, kMaxNearSpellings);
+    if (!near.empty()) {
+      std::string list;
+      for (const NearHeadword& n : near)
+        list += (list.empty() ? "" : ", ") + Cp1252ToUtf8(n.headword);
+      r.notes.push_back("perhaps you mean: " + list);
+    }
+    r.shown = landing;
+  }
+  r.lines = file.Lines(r.shown->index);
+  return r;
 }
+
+// ---- the three commands ----
 
 }  // namespace
 
-int RunLookup(const Arguments& args, std::ostream& out) {
-  const PersonArguments a = ParsePersonArguments(args, "lookup", false);
-  DictionaryReader reader;
-  ReadEntryCount(reader, a.file);
-  const std::int32_t index = FindHeadword(reader, NormalizeKey(a.word), kEnglishGerman, a.word);
-  reader.OpenDictionary(kEnglishGerman);
-  const std::string headword = reader.ReadHeadword(index);
-  reader.CloseDictionary();
-  if (headword != a.word) {
-    out << "no entry for " << a.word_utf8 << "; nearest: " << Cp1252ToUtf8(headword) << '\n';
+int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const PersonArguments a = ParsePersonArguments(args, "lookup", Takes::kWordOnly);
+  std::vector<LookupResult> results;
+  bool any_found = false;
+  for (const Direction& d : a.directions) {
+    results.push_back(LookUp(a, d));
+    any_found = any_found || results.back().found;
   }
-  out << Cp1252ToUtf8(headword) << '\n';
-  reader.ReadEntryLines(kEnglishGerman, index,
-                        [&](std::string_view line) { out << "  " << Cp1252ToUtf8(line) << '\n'; });
-  return 0;
-}
-
-int RunGrep(const Arguments& args, std::ostream& out) {
-  const PersonArguments a = ParsePersonArguments(args, "grep", true);
-  EntryStream entries = CheckedEntries(a.file);
-  const std::string text = a.ignore_case ? Lowered(a.word) : a.word;
-  std::string headword;
-  std::string entry;
-  while (entries.Next(headword, entry)) {
-    RenderEntryText(entry, [&](std::string_view line) {
-      const bool match = a.ignore_case ? Lowered(line).find(text) != std::string::npos
-                                       : line.find(text) != std::string_view::npos;
-      if (match) out << Cp1252ToUtf8(headword) << '\t' << Cp1252ToUtf8(line) << '\n';
-    });
-  }
-  return 0;
-}
-
-int RunSuggest(const Arguments& args, std::ostream& out) {
-  const PersonArguments a = ParsePersonArguments(args, "suggest", false);
-  EntryStream entries = CheckedEntries(a.file);
-  const std::string key = NormalizeKey(a.word);
-  struct Suggestion {
-    int distance;
-    std::string headword;
-  };
-  std::vector<Suggestion> found;  // the closest so far, at most kMaxSuggestions
-  std::string headword;
-  std::string entry;
-  std::string last;
-  while (entries.Next(headword, entry)) {
-    if (headword == last) continue;  // an entry split in several
-    last = headword;
-    const int limit =
-        found.size() < kMaxSuggestions ? kMaxSuggestDistance : found.back().distance - 1;
-    if (limit < 0) continue;
-    // English verbs are listed with their "to ": "recieve" finds "to receive".
-    int d = EditDistance(NormalizeKey(headword), key, limit);
-    if (headword.starts_with("to ")) {
-      d = std::min(d, EditDistance(NormalizeKey(std::string_view(headword).substr(3)), key, limit));
+  bool earlier_output = false;
+  for (std::size_t p = 0; p < results.size(); ++p) {
+    const LookupResult& r = results[p];
+    const Direction& d = a.directions[p];
+    // With both directions, a part without an entry has its say only when neither part has
+    // one; in --tsv only entries found are printed.
+    if (!r.found && any_found) continue;
+    for (const std::string& note : r.notes) err << "zelvora-dict: " << note << '\n';
+    if (!r.shown || (!r.found && a.tsv)) continue;
+    PartOutput part(out, a, d, !earlier_output);
+    earlier_output = true;
+    const std::string headword = Cp1252ToUtf8(r.shown->headword);
+    if (a.tsv) {
+      for (const std::string& line : r.lines) {
+        part() << d.tag << '\t' << headword << '\t' << Cp1252ToUtf8(line) << '\n';
+      }
+    } else {
+      part() << headword << '\n';
+      for (const std::string& line : r.lines) part() << "  " << Cp1252ToUtf8(line) << '\n';
     }
-    if (d > limit) continue;
-    // Closest first; equal distances in file order.
-    const auto at = std::upper_bound(found.begin(), found.end(), d,
-                                     [](int v, const Suggestion& s) { return v < s.distance; });
-    found.insert(at, {d, headword});
-    if (found.size() > kMaxSuggestions) found.pop_back();
+    ExpectWritten(out);
   }
-  for (const Suggestion& s : found) out << Cp1252ToUtf8(s.headword) << '\n';
-  return 0;
+  return any_found ? kFound : kNothingFound;
+}
+
+int RunGrep(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const PersonArguments a = ParsePersonArguments(args, "grep", Takes::kGrepOptions);
+  const TextQuery query = MakeTextQuery(a.word, a.ignore_case, a.whole_word);
+  bool any_found = false;
+  bool earlier_output = false;
+  for (const Direction& d : a.directions) {
+    MappedDictionary dictionary(DictionaryPath(a, d));
+    if (HasUnmatchable(a.word) || a.max_count == 0) continue;
+    PartOutput part(out, a, d, !earlier_output);
+    std::int64_t printed = 0;
+    ScanForText(dictionary, query, [&](std::string_view headword, std::string_view line) {
+      std::ostream& o = part();
+      if (a.tsv) o << d.tag << '\t';
+      o << Cp1252ToUtf8(headword) << '\t' << Cp1252ToUtf8(line) << '\n';
+      ExpectWritten(out);
+      ++printed;
+      return a.max_count < 0 || printed < a.max_count;
+    });
+    any_found = any_found || printed > 0;
+    earlier_output = earlier_output || printed > 0;
+  }
+  (void)err;
+  return any_found ? kFound : kNothingFound;
+}
+
+int RunSuggest(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const PersonArguments a = ParsePersonArguments(args, "suggest", Takes::kWordOnly);
+  bool any_found = false;
+  for (const Direction& d : a.directions) {
+    MappedDictionary dictionary(DictionaryPath(a, d));
+    if (HasUnmatchable(a.word)) continue;
+    const std::vector<NearHeadword> near =
+        FindNearHeadwords(dictionary, NormalizeKey(a.word), kMaxSuggestDistance, kMaxSuggestions);
+    PartOutput part(out, a, d, !any_found);
+    for (const NearHeadword& n : near) {
+      if (a.tsv) {
+        part() << d.tag << '\t' << Cp1252ToUtf8(n.headword) << '\t' << n.distance << '\n';
+      } else {
+        part() << Cp1252ToUtf8(n.headword) << '\n';
+      }
+    }
+    ExpectWritten(out);
+    any_found = any_found || !near.empty();
+  }
+  (void)err;
+  return any_found ? kFound : kNothingFound;
 }
 
 }  // namespace zelvora::tool
