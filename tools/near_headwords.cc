@@ -85,6 +85,10 @@ class KeyWalk {
     // A character that the target lacks extends the beginning as any other such character
     // does: when it leaves the limit, only the target's own characters can stay within it, and
     // the branches of all others are passed over without being read.
+    if (OnlyExactRestsRemain()) {
+      FindExactRests(i, hi, depth);
+      return;
+    }
     const bool any_may_stay = Extend(other_);
     Retract();
     if (any_may_stay) {
@@ -113,6 +117,49 @@ class KeyWalk {
   }
 
  private:
+  // True when every cell of the last row is at the limit and none of the row before is below
+  // it: no further edit is allowed (a swap would need a cell below the limit two rows up), so
+  // a key below can only be the beginning followed by the rest of the target from one of the
+  // cells at the limit.
+  bool OnlyExactRestsRemain() const {
+    const std::vector<int>& row = rows_.back();
+    if (*std::min_element(row.begin(), row.end()) < limit_) return false;
+    return rows_.size() < 2 || *std::min_element(rows_[rows_.size() - 2].begin(),
+                                                 rows_[rows_.size() - 2].end()) >= limit_;
+  }
+
+  // The keys of [lo, hi) that are the shared beginning and the target's rest from a cell at
+  // the limit, found by halving for each: one search instead of a walk down each branch.
+  void FindExactRests(std::int32_t lo, std::int32_t hi, std::size_t depth) {
+    const std::vector<int>& row = rows_.back();
+    for (std::size_t j = 0; j < target_.size(); ++j) {
+      if (row[j] != limit_) continue;
+      const std::string_view rest = target_.substr(j);
+      std::int32_t a = lo;
+      std::int32_t b = hi;
+      while (a < b) {
+        const std::int32_t mid = a + (b - a) / 2;
+        if (CompareRest(mid, depth, rest) < 0) {
+          a = mid + 1;
+        } else {
+          b = mid;
+        }
+      }
+      for (; a < hi && CompareRest(a, depth, rest) == 0; ++a) Offer(a, limit_);
+    }
+  }
+
+  // Compares entry i's key from `depth` on with `rest`, as keys compare.
+  int CompareRest(std::int32_t i, std::size_t depth, std::string_view rest) const {
+    for (std::size_t k = 0;; ++k) {
+      const int c = KeyCharAt(i, depth + k);
+      if (k == rest.size()) return c < 0 ? 0 : 1;
+      if (c < 0) return -1;
+      const auto r = static_cast<unsigned char>(rest[k]);
+      if (c != r) return c < r ? -1 : 1;
+    }
+  }
+
   // The character at `depth` of entry i's key, or -1 when the key is no longer.
   int KeyCharAt(std::int32_t i, std::size_t depth) const {
     return KeyCharacterAt(dictionary_.Entry(i), depth);
