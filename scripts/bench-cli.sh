@@ -32,11 +32,15 @@ measure() {
   shift 3
   local command
   command=$(printf '%q ' "$@")
+  command=${command% }
+  # The command as the table shows it: the program's name and DATA for the dictionaries' folder.
+  local shown=${command//"$tool"/zelvora-dict}
+  shown=${shown//"$data"/DATA}
   if command -v hyperfine > /dev/null; then
     hyperfine -N --warmup 3 --runs "$runs" --output=pipe --ignore-failure \
       --export-csv "$work/run.csv" -- "$command" > /dev/null 2>&1
     # command,mean,stddev,median,user,system,min,max in seconds
-    awk -F, -v c="$case" -v p="$program" -v r="$runs" -v cmd="$command" 'NR == 2 {
+    awk -F, -v c="$case" -v p="$program" -v r="$runs" -v cmd="$shown" 'NR == 2 {
       printf "%s\t%s\t%.1f\t%.1f\t%.1f\t%s\t%s\n", c, p, $4 * 1000, $7 * 1000, $8 * 1000, r, cmd
     }' "$work/run.csv" >> "$out"
   else
@@ -48,7 +52,7 @@ measure() {
       times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }')")
     done
     printf '%s\n' "${times[@]}" | sort -n | awk -v c="$case" -v p="$program" -v r="$runs" \
-      -v cmd="$command" '{ v[NR] = $1 } END {
+      -v cmd="$shown" '{ v[NR] = $1 } END {
         printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\n", c, p, v[int((NR + 1) / 2)], v[1], v[NR], r, cmd }' \
       >> "$out"
   fi

@@ -47,19 +47,10 @@ bool InSeparatorLines(std::string_view text) {
   return text.size() <= 6 && text.find_first_not_of('-') == std::string_view::npos;
 }
 
+// Sixteen bytes compared at once (SSE2 on x86; GCC and Clang build the same from plain
+// instructions elsewhere). Loaded and tested in place, with no function taking or giving a
+// vector, whose passing would depend on the target's vector registers.
 using Lanes = unsigned char __attribute__((vector_size(16)));
-
-Lanes Load(const std::uint8_t* at) {
-  Lanes v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
-}
-
-bool AnyLane(Lanes v) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, &v, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
-}
 
 }  // namespace
 
@@ -135,10 +126,14 @@ const std::uint8_t* CodedAnchor::Find(const std::uint8_t* from, const std::uint8
     const Lanes b2 = Lanes{} + second_bytes_[1];
     const std::uint8_t* vector_end = to - reach - 16;
     for (; at <= vector_end; at += 16) {
-      const Lanes x = Load(at + first_);
-      const Lanes y = Load(at + second_);
+      Lanes x;
+      Lanes y;
+      std::memcpy(&x, at + first_, sizeof x);
+      std::memcpy(&y, at + second_, sizeof y);
       const Lanes hit = reinterpret_cast<Lanes>(((x == a1) | (x == a2)) & ((y == b1) | (y == b2)));
-      if (!AnyLane(hit)) continue;
+      std::uint64_t halves[2];
+      std::memcpy(halves, &hit, sizeof halves);
+      if ((halves[0] | halves[1]) == 0) continue;
       for (int k = 0; k < 16; ++k) {
         if (hit[k] != 0 && at + k <= last && MatchesAt(at + k)) return at + k;
       }

@@ -117,15 +117,20 @@ class KeyWalk {
   }
 
  private:
-  // True when every cell of the last row is at the limit and none of the row before is below
-  // it: no further edit is allowed (a swap would need a cell below the limit two rows up), so
-  // a key below can only be the beginning followed by the rest of the target from one of the
-  // cells at the limit.
+  // True when every cell of the last row is at the limit and no swap can bring a cell below
+  // it: no further edit is allowed, so a key below can only be the beginning followed by the
+  // rest of the target from one of the cells at the limit. (A swap of the beginning's last
+  // character with the next one costs one edit more than the row before it, at a column
+  // whose target character is that last character.)
   bool OnlyExactRestsRemain() const {
     const std::vector<int>& row = rows_.back();
     if (*std::min_element(row.begin(), row.end()) < limit_) return false;
-    return rows_.size() < 2 || *std::min_element(rows_[rows_.size() - 2].begin(),
-                                                 rows_[rows_.size() - 2].end()) >= limit_;
+    if (rows_.size() < 2) return true;
+    const std::vector<int>& before = rows_[rows_.size() - 2];
+    for (std::size_t j = 2; j <= target_.size(); ++j) {
+      if (target_[j - 1] == prefix_.back() && before[j - 2] < limit_) return false;
+    }
+    return true;
   }
 
   // The keys of [lo, hi) that are the shared beginning and the target's rest from a cell at
