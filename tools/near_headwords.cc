@@ -50,6 +50,9 @@ int KeyCharacterAt(std::string_view entry, std::size_t depth) {
   return -1;
 }
 
+// How many edits the walk allows before the word's first letter.
+constexpr int kEditsAnywhere = 1;
+
 // Ranges of at most this many entries are read through rather than halved.
 constexpr std::int32_t kShortRange = 32;
 
@@ -74,6 +77,16 @@ class KeyWalk {
     std::vector<int> first(target.size() + 1);
     for (std::size_t j = 0; j < first.size(); ++j) first[j] = static_cast<int>(j);
     rows_.push_back(first);
+  }
+
+  // Walks only the branch of [lo, hi) whose next character, after `depth` shared ones, is `c`.
+  void VisitBranch(std::int32_t lo, std::int32_t hi, std::size_t depth, unsigned char c) {
+    const bool stays = Extend(c);
+    const std::int32_t first = FirstNotBelow(lo, hi, depth, c);
+    if (stays && first < hi && KeyCharAt(first, depth) == c) {
+      Visit(first, EndOfBranch(first, hi, depth, c), depth + 1);
+    }
+    Retract();
   }
 
   // Walks the entries [lo, hi), whose keys all begin with the same `depth` characters.
@@ -332,11 +345,25 @@ std::vector<NearHeadword> FindNearHeadwords(MappedDictionary& dictionary, std::s
                                             int limit, std::size_t max) {
   dictionary.MapWhole();
   std::map<std::int32_t, NearHeadword> found;
-  KeyWalk(dictionary, key, limit, "", found).Visit(0, dictionary.count(), 0);
+  // One edit anywhere; more only after the word's first letter, which is rarely the one
+  // mistyped: the walk then stays in that letter's part of the file instead of reading the
+  // beginnings of every part.
+  const int anywhere = std::min(limit, kEditsAnywhere);
+  const std::int32_t count = dictionary.count();
+  KeyWalk(dictionary, key, anywhere, "", found).Visit(0, count, 0);
+  const auto first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+  if (limit > anywhere && !key.empty()) {
+    KeyWalk(dictionary, key, limit, "", found).VisitBranch(0, count, 0, first);
+  }
   // English verbs: the keys that begin with "to", compared from their third character on.
   const std::int32_t to_first = LowerBound(dictionary, "to");
   const std::int32_t to_end = LowerBound(dictionary, "tp");
-  if (to_first < to_end) KeyWalk(dictionary, key, limit, "to", found).Visit(to_first, to_end, 2);
+  if (to_first < to_end) {
+    KeyWalk(dictionary, key, anywhere, "to", found).Visit(to_first, to_end, 2);
+    if (limit > anywhere && !key.empty()) {
+      KeyWalk(dictionary, key, limit, "to", found).VisitBranch(to_first, to_end, 2, first);
+    }
+  }
   std::vector<NearHeadword> near;
   for (auto& [index, h] : found) {
     h.letters_apart = LettersApart(NormalizeKey(h.headword), key);

@@ -26,7 +26,8 @@ struct NearHeadword {
 // neighbours, "recieve" and "receive" one apart), or limit + 1 when it exceeds `limit`.
 int EditDistance(std::string_view a, std::string_view b, int limit);
 
-// Up to `max` headwords whose key is at most `limit` edits from `key`, closest first; of equal
+// Up to `max` headwords whose key is at most one edit from `key`, or at most `limit` edits and
+// begins with the same character as `key`, closest first; of equal
 // distance the one with fewer letters apart (a swap or a doubled letter before a letter typed
 // for another), then the richer entry, then file order. A headword beginning with "to " (an
 // English verb) is also compared without it: "recieve" finds "to receive". Maps the whole

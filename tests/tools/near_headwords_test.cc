@@ -1,4 +1,4 @@
-// suggest's walk through the sorted keys finds every headword within the limit, at the same
+// suggest's walk through the sorted keys finds every headword within its reach, at the same
 // distance as comparing each headword's key with the word's: on generated files of short keys
 // from a small alphabet, where near neighbours abound.
 #include "near_headwords.h"
@@ -18,15 +18,19 @@ namespace {
 
 using tool::NearHeadword;
 
-// Every headword with its distance, by comparing each key: the walk's answer, in full.
+// Every headword with its distance, by comparing each key: one edit anywhere, two when the
+// key begins with the word's first character; the walk's answer, in full.
 std::map<std::string, int> ByComparingEveryKey(const std::vector<DictionaryEntry>& entries,
                                                const std::string& key, int limit) {
+  auto distance = [&](const std::string& other) {
+    const int d = tool::EditDistance(other, key, limit);
+    return d <= 1 || (!other.empty() && other[0] == key[0]) ? d : limit + 1;
+  };
   std::map<std::string, int> near;
   for (const DictionaryEntry& e : entries) {
-    int d = tool::EditDistance(NormalizeKey(e.headword), key, limit);
-    if (e.headword.starts_with("to ")) {
-      d = std::min(d, tool::EditDistance(NormalizeKey(e.headword.substr(3)), key, limit));
-    }
+    int d = distance(NormalizeKey(e.headword));
+    if (e.headword.starts_with("to "))
+      d = std::min(d, distance(NormalizeKey(e.headword.substr(3))));
     if (d <= limit) near[e.headword] = d;
   }
   return near;
