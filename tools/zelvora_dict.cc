@@ -33,8 +33,8 @@ int Run(const std::string& command, const zelvora::tool::Arguments& args) {
   if (command == "check") return RunCheck(args, std::cout, std::cerr);
   if (command == "build") return RunBuild(args, std::cout);
   if (command == "lookup") return RunLookup(args, std::cout, std::cerr);
-  if (command == "grep") return RunGrep(args, std::cout, std::cerr);
-  if (command == "suggest") return RunSuggest(args, std::cout, std::cerr);
+  if (command == "grep") return RunGrep(args, std::cout);
+  if (command == "suggest") return RunSuggest(args, std::cout);
   throw UsageError("unknown command \"" + command + "\"");
 }
 
