@@ -125,6 +125,7 @@ std::vector<std::string> UmlautSpellings(const std::string& word) {
 
 // The outcome of a lookup in one direction, before anything is printed.
 struct LookupResult {
+  std::string path;  // the direction's file
   bool found = false;
   std::optional<Landing> shown;    // the entry to print: the one found, or the nearest
   std::vector<std::string> lines;  // its translation lines
@@ -136,6 +137,7 @@ LookupResult LookUp(const PersonArguments& a, const Direction& d) {
   const std::string in_part =
       a.directions.size() > 1 ? std::string(" in ") + d.heading : std::string();
   LookupFile file(DictionaryPath(a, d));
+  r.path = file.path();
   if (HasUnmatchable(a.word)) {
     r.notes.push_back("no entry for " + a.word_utf8 + in_part +
                       ": it holds a character that Windows-1252 lacks");
@@ -165,19 +167,21 @@ LookupResult LookUp(const PersonArguments& a, const Direction& d) {
     std::string note =
         "no entry for " + a.word_utf8 + in_part + "; nearest: " + Cp1252ToUtf8(landing.headword);
     r.notes.push_back(note);
-    MappedDictionary mapped(file.path());
-    const std::vector<NearHeadword> near =
-        FindNearHeadwords(mapped, NormalizeKey(a.word), kMaxSuggestDistance, kMaxNearSpellings);
-    if (!near.empty()) {
-      std::string list;
-      for (const NearHeadword& n : near)
-        list += (list.empty() ? "" : ", ") + Cp1252ToUtf8(n.headword);
-      r.notes.push_back("perhaps you mean: " + list);
-    }
     r.shown = landing;
   }
   r.lines = file.Lines(r.shown->index);
   return r;
+}
+
+// "perhaps you mean: ..." with the near spellings of the word in the file, or nothing.
+std::optional<std::string> NearSpellings(const std::string& path, const std::string& word) {
+  MappedDictionary dictionary(path);
+  const std::vector<NearHeadword> near =
+      FindNearHeadwords(dictionary, NormalizeKey(word), kMaxSuggestDistance, kMaxNearSpellings);
+  if (near.empty()) return std::nullopt;
+  std::string list;
+  for (const NearHeadword& n : near) list += (list.empty() ? "" : ", ") + Cp1252ToUtf8(n.headword);
+  return "perhaps you mean: " + list;
 }
 
 }  // namespace
@@ -198,6 +202,10 @@ int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err) {
     // one; in --tsv only entries found are printed.
     if (!r.found && any_found) continue;
     for (const std::string& note : r.notes) err << "zelvora-dict: " << note << '\n';
+    // The near spellings are looked for only when they are to be given.
+    if (!r.found && r.shown) {
+      if (auto near = NearSpellings(r.path, a.word)) err << "zelvora-dict: " << *near << '\n';
+    }
     if (!r.shown || (!r.found && a.tsv)) continue;
     PartOutput part(out, a, d, !earlier_output);
     earlier_output = true;
