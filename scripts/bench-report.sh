@@ -47,8 +47,8 @@ fi
 echo "== command line"
 : > "$out/cli.tsv"
 if [[ -f $data/e_g.lib && -f $data/g_e.lib ]]; then
-  scripts/bench-cli.sh "$build/tools/zelvora-dict" "$data" "$ding" "$out/cli.tsv"
-  cut -f1,2 "$out/cli.tsv"
+  scripts/bench-cli.sh "$build/tools/zelvora-dict" "$data" "$ding" "$out/cli.tsv" "$small"
+  cut -f1-3 "$out/cli.tsv"
 fi
 
 echo "== key press to pixels"

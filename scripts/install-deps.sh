@@ -7,7 +7,7 @@ declare -A sets=(
   [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libxcb1-dev fonts-liberation2"
   [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en openbox xclip x11-utils"
   [run]="trans-de-en"
-  [bench]="trans-de-en strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"
+  [bench]="trans-de-en dictd dict dict-freedict-deu-eng dict-freedict-eng-deu glimpse hyperfine strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"
   [fuzz]="clang libclang-rt-14-dev"
   # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
   [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en"

@@ -11,6 +11,7 @@
 #include "compiler/source_lines.h"
 #include "dictionary/atomic_file.h"
 #include "dictionary/dictionary_writer.h"
+#include "file_problem.h"
 #include "progress.h"
 #include "usage.h"
 
@@ -79,7 +80,8 @@ void PrintReplaced(std::ostream& out, const compiler::ReplacementCounts& r) {
 }
 
 int BuildDing(const BuildOptions& o, std::ostream& out) {
-  const std::string source = compiler::ReadSourceFile(o.source);
+  const std::string source =
+      NamingFile(o.source, [&] { return compiler::ReadSourceFile(o.source); });
   Progress progress;
   struct Direction {
     const char* name;
@@ -126,12 +128,29 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
   if (second_failure) std::rethrow_exception(second_failure);
   progress.Show("writing");
   // Both files are complete beside their targets before either is renamed into place.
-  AtomicFile german_english(*o.out_dir + "/" + directions[0].name);
-  AtomicFile english_german(*o.out_dir + "/" + directions[1].name);
-  german_english.Write(directions[0].bytes);
-  english_german.Write(directions[1].bytes);
-  german_english.Commit();
-  english_german.Commit();
+  const std::string german_path = *o.out_dir + "/" + directions[0].name;
+  const std::string english_path = *o.out_dir + "/" + directions[1].name;
+  NamingFile(*o.out_dir, [&] {
+    AtomicFile german_english(german_path);
+    AtomicFile english_german(english_path);
+    NamingFile(german_path, [&] {
+      german_english.Write(directions[0].bytes);
+      return 0;
+    });
+    NamingFile(english_path, [&] {
+      english_german.Write(directions[1].bytes);
+      return 0;
+    });
+    NamingFile(german_path, [&] {
+      german_english.Commit();
+      return 0;
+    });
+    NamingFile(english_path, [&] {
+      english_german.Commit();
+      return 0;
+    });
+    return 0;
+  });
   progress.Done();
 
   out << o.source << ": " << directions[0].result.source_lines << " lines\n";
@@ -145,12 +164,15 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
 }
 
 int BuildGlossary(const BuildOptions& o, std::ostream& out) {
-  compiler::GlossaryResult result =
-      compiler::ParseGlossary(compiler::ReadSourceFile(o.source), o.source);
+  compiler::GlossaryResult result = compiler::ParseGlossary(
+      NamingFile(o.source, [&] { return compiler::ReadSourceFile(o.source); }), o.source);
   const std::size_t entries = result.entries.size();
   Progress progress;
   const std::string bytes = EncodeSorted(result.entries, &progress, *o.out_file);
-  WriteFileAtomically(*o.out_file, bytes);
+  NamingFile(*o.out_file, [&] {
+    WriteFileAtomically(*o.out_file, bytes);
+    return 0;
+  });
   progress.Done();
   PrintDirection(out, *o.out_file, entries, result.stats);
   PrintReplaced(out, result.replaced);

@@ -1,7 +1,9 @@
-// The commands for a person at a terminal: lookup, grep and suggest. Each takes
-// [--dir DIR] (--de|--en) and its word or text, prints UTF-8 to `out` and returns the exit
-// status. Without --dir the dictionaries are looked for in the current folder, then in
-// /var/lib/zelvora, then in the installed data folder.
+// The commands for a person at a terminal: lookup, grep and suggest. Each takes the arguments
+// after the command name ([--dir DIR] [--de|--en] [--tsv], its own options and its word or
+// text), prints UTF-8 to `out` (lookup its notes to `err`), and returns the exit status: 0 when
+// something was found, 1 when nothing was. Without --de or --en both directions are searched,
+// each under its heading. Without --dir the dictionaries are looked for in DefaultDataFolders().
+// They raise FileProblem for file problems and UsageError for bad arguments.
 #pragma once
 
 #include <ostream>
@@ -10,7 +12,7 @@
 
 namespace zelvora::tool {
 
-int RunLookup(const Arguments& args, std::ostream& out);
+int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunGrep(const Arguments& args, std::ostream& out);
 int RunSuggest(const Arguments& args, std::ostream& out);
 

@@ -7,6 +7,8 @@
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
+#include "dictionary_header.h"
+#include "file_problem.h"
 #include "usage.h"
 
 namespace zelvora::tool {
@@ -29,21 +31,19 @@ std::int64_t ParseNumber(const std::string& text, const char* name) {
   return value;
 }
 
-// A reader whose one direction is the given file (a path, resolved like a bare name).
+// A reader whose one direction is the given file (a path, resolved like a bare name), once
+// the tool's header check has passed it.
 struct FileReader {
   explicit FileReader(const std::string& path) : path(path) {
+    CheckDictionaryHeader(path);
     reader.SetFileName(kEnglishGerman, path);
     reader.SetFileName(kGermanEnglish, path);
   }
-  std::int32_t ReadCount() {
-    reader.ReadWordCounts();
-    return reader.WordCount(kEnglishGerman);
-  }
-  // The count of a file that is read from: one of 0 or below is the file's problem.
   std::int32_t ReadEntryCount() {
-    const std::int32_t count = ReadCount();
-    if (count <= 0) throw DamagedFileError(path + " has no entries");
-    return count;
+    return NamingFile(path, [&] {
+      reader.ReadWordCounts();
+      return reader.WordCount(kEnglishGerman);
+    });
   }
   std::string path;
   DictionaryReader reader;
@@ -62,7 +62,7 @@ void ExpectInRange(std::int64_t value, std::int64_t last, const char* name) {
 int RunCount(const Arguments& args, std::ostream& out) {
   ExpectArguments(args, 1, "count");
   FileReader file(args[0]);
-  out << file.ReadCount() << '\n';
+  out << file.ReadEntryCount() << '\n';
   return 0;
 }
 
@@ -71,9 +71,12 @@ int RunList(const Arguments& args, std::ostream& out) {
   const std::int64_t top = ParseNumber(args[1], "TOP");
   FileReader file(args[0]);
   ExpectInRange(top, static_cast<std::int64_t>(file.ReadEntryCount()) - kListRows, "TOP");
-  file.reader.ReadHeadwordWindow(
-      kEnglishGerman, static_cast<std::int32_t>(top),
-      [&](std::string_view headword) { out << Cp1252ToUtf8(headword) << '\n'; });
+  NamingFile(file.path, [&] {
+    file.reader.ReadHeadwordWindow(
+        kEnglishGerman, static_cast<std::int32_t>(top),
+        [&](std::string_view headword) { out << Cp1252ToUtf8(headword) << '\n'; });
+    return 0;
+  });
   return 0;
 }
 
@@ -82,11 +85,14 @@ int RunFind(const Arguments& args, std::ostream& out) {
   FileReader file(args[0]);
   ExpectInRange(0, static_cast<std::int64_t>(file.ReadEntryCount()) - 1, "a search");
   const std::string text = Utf8ToCp1252(args[1], kUnmatchable);
-  const std::int32_t index = FindHeadword(file.reader, NormalizeKey(text), kEnglishGerman, text);
-  file.reader.OpenDictionary(kEnglishGerman);
-  const std::string headword = file.reader.ReadHeadword(index);
-  file.reader.CloseDictionary();
-  out << index << '\t' << Cp1252ToUtf8(headword) << '\n';
+  NamingFile(file.path, [&] {
+    const std::int32_t index = FindHeadword(file.reader, NormalizeKey(text), kEnglishGerman, text);
+    file.reader.OpenDictionary(kEnglishGerman);
+    const std::string headword = file.reader.ReadHeadword(index);
+    file.reader.CloseDictionary();
+    out << index << '\t' << Cp1252ToUtf8(headword) << '\n';
+    return 0;
+  });
   return 0;
 }
 
@@ -95,21 +101,35 @@ int RunShow(const Arguments& args, std::ostream& out) {
   const std::int64_t index = ParseNumber(args[1], "INDEX");
   FileReader file(args[0]);
   ExpectInRange(index, static_cast<std::int64_t>(file.ReadEntryCount()) - 1, "INDEX");
-  file.reader.ReadEntryLines(kEnglishGerman, static_cast<std::int32_t>(index),
-                             [&](std::string_view line) { out << Cp1252ToUtf8(line) << '\n'; });
+  NamingFile(file.path, [&] {
+    file.reader.ReadEntryLines(kEnglishGerman, static_cast<std::int32_t>(index),
+                               [&](std::string_view line) { out << Cp1252ToUtf8(line) << '\n'; });
+    return 0;
+  });
   return 0;
 }
 
 int RunCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
   ExpectArguments(args, 1, "check");
-  const CheckResult result = CheckDictionary(args[0]);
+  const std::string& path = args[0];
+  // A file that cannot be opened, or is no dictionary at all, is named as in every command;
+  // check itself then says what exactly is wrong.
+  std::string header_problem;
+  try {
+    CheckDictionaryHeader(path);
+  } catch (const FileProblem& e) {
+    header_problem = e.what();
+    if (!header_problem.ends_with(": not a dictionary file")) throw;
+  }
+  const CheckResult result = NamingFile(path, [&] { return CheckDictionary(path); });
   if (result.ok) {
     out << "ok: " << result.entries << " entries\n";
     return 0;
   }
+  err << "zelvora-dict: " << (header_problem.empty() ? path : header_problem) << ": ";
   if (result.entry_index >= 0) err << "entry " << result.entry_index << ": ";
   err << Cp1252ToUtf8(result.problem) << '\n';
-  return 1;
+  return kExitFileProblem;
 }
 
 }  // namespace zelvora::tool

@@ -1,6 +1,7 @@
 // The commands that read a dictionary file: count, list, find, show, check. Each takes the
 // arguments after the command name, prints UTF-8 to `out` and returns the exit status.
-// They raise EInOutError for I/O errors and UsageError for bad arguments.
+// They raise FileProblem for file problems (the viewer's I/O errors named by the file) and
+// UsageError for bad arguments.
 #pragma once
 
 #include <ostream>
@@ -17,18 +18,14 @@ using Arguments = std::vector<std::string>;
 // no translation line holds it either.
 inline constexpr char kUnmatchable = '\x1A';
 
-// A dictionary file that cannot be read from as it is ("FILE has no entries"): exit status 1,
-// no usage.
-class DamagedFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// The exit status of a file or I/O problem, a failed check among them.
+inline constexpr int kExitFileProblem = 3;
 
 int RunCount(const Arguments& args, std::ostream& out);
 int RunList(const Arguments& args, std::ostream& out);
 int RunFind(const Arguments& args, std::ostream& out);
 int RunShow(const Arguments& args, std::ostream& out);
-// Prints "ok: N entries" to `out`, or the first problem to `err` and returns 1.
+// Prints "ok: N entries" to `out`, or the first problem to `err` and returns kExitFileProblem.
 int RunCheck(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelvora::tool

@@ -1,4 +1,5 @@
 #include "usage.h"
+
 #include "data_folders.h"
 
 namespace zelvora::tool {
@@ -9,12 +10,12 @@ const std::string_view kUsage =
     "       zelvora-dict find FILE TEXT\n"
     "       zelvora-dict show FILE INDEX\n"
     "       zelvora-dict check FILE\n"
-    "       zelvora-dict lookup [--dir DIR] (--de|--en) WORD\n"
-    "       zelvora-dict grep [--dir DIR] (--de|--en) [-i] TEXT\n"
-    "       zelvora-dict suggest [--dir DIR] (--de|--en) WORD\n"
+    "       zelvora-dict lookup [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
+    "       zelvora-dict grep [--dir DIR] [--de|--en] [--tsv] [-i] [-w] [-m N] [--] TEXT\n"
+    "       zelvora-dict suggest [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
     "       zelvora-dict build --from ding SOURCE --out-dir DIR\n"
     "       zelvora-dict build --from tsv SOURCE -o FILE\n"
-    "       zelvora-dict --help\n";
+    "       zelvora-dict --help | -h | --version\n";
 
 const std::string_view kHelp =
     "zelvora-dict reads and builds Zelvora dictionary files (e_g.lib, g_e.lib).\n"
@@ -31,20 +32,37 @@ const std::string_view kHelp =
     "                     key order. Prints \"ok: N entries\" or the first problem with its\n"
     "                     entry index.\n"
     "\n"
-    "Looking words up (--de: German words, g_e.lib; --en: English words, e_g.lib):\n"
-    "  lookup [--dir DIR] (--de|--en) WORD\n"
-    "                     the headword where the viewer lands for WORD and its translation\n"
-    "                     lines, indented; when the headword is not WORD a first line says\n"
-    "                     \"no entry for WORD; nearest: HEADWORD\"\n"
-    "  grep [--dir DIR] (--de|--en) [-i] TEXT\n"
-    "                     every translation line that holds TEXT, as HEADWORD<TAB>LINE in\n"
-    "                     file order; -i ignores letter case\n"
-    "  suggest [--dir DIR] (--de|--en) WORD\n"
-    "                     up to 10 headwords whose search key is at most 2 edits from WORD's\n"
-    "                     (a swap of two letters is one edit), closest first\n"
-    "  Without --dir the dictionary is read from the current folder, else /var/lib/zelvora,\n"
-    "  else the installed data folder (" ZELVORA_INSTALLED_DATA_DIR
+    "Looking words up (--de: German words, g_e.lib; --en: English words, e_g.lib; neither:\n"
+    "both, each part under its heading \"German-English\" or \"English-German\"):\n"
+    "  lookup WORD        the entry of WORD: its headword, then its translation lines\n"
+    "                     indented. Letter case aside, the headword must be WORD; English\n"
+    "                     words are also tried as \"to WORD\", German ones with ae, oe, ue\n"
+    "                     and ss as ä, ö, ü and ß, and a note on standard error names the\n"
+    "                     headword used. With no entry, standard error says so and gives up\n"
+    "                     to five near spellings (\"perhaps you mean: ...\"), and the entry\n"
+    "                     where the viewer lands for WORD follows; exit status 1.\n"
+    "  grep TEXT          every translation line that holds TEXT, as HEADWORD<TAB>LINE in\n"
+    "                     file order; -i ignores letter case, -w matches whole words only,\n"
+    "                     -m N stops after N lines of each part\n"
+    "  suggest WORD       up to 10 headwords whose search key is at most 1 edit from WORD's,\n"
+    "                     or 2 and begins with its first letter (a swap of two letters is\n"
+    "                     one edit), closest first; of equally close ones the likelier\n"
+    "                     typing, then the richer entry\n"
+    "  --tsv              one record a line, fields separated by tabs, no headings: lookup\n"
+    "                     de|en<TAB>HEADWORD<TAB>LINE for each translation line of an entry\n"
+    "                     found (nothing without one); grep de|en<TAB>HEADWORD<TAB>LINE;\n"
+    "                     suggest de|en<TAB>HEADWORD<TAB>EDITS\n"
+    "  --dir DIR, --dir=DIR  read the dictionaries from DIR. Without it they are read from\n"
+#ifdef _WIN32
+    "                     the current folder, else from the folder of zelvora-dict.exe.\n"
+#else
+    "                     the current folder, else /var/lib/zelvora, else the installed data\n"
+    "                     folder (" ZELVORA_INSTALLED_DATA_DIR
     ").\n"
+#endif
+    "  --                 ends the options: a WORD or TEXT that begins with - goes after it\n"
+    "  A character that Windows-1252 lacks is in no dictionary: WORD or TEXT with one finds\n"
+    "  nothing.\n"
     "\n"
     "Building (nothing is written when the source has an error):\n"
     "  build --from ding SOURCE --out-dir DIR\n"
@@ -64,8 +82,13 @@ const std::string_view kHelp =
     "  and lines beginning with # are skipped. Lines with the same headword join one entry.\n"
     "  A dictionary needs at least 12 entries.\n"
     "\n"
-    "Exit status: 0 on success, 1 on an I/O error (its message and a full stop on standard\n"
-    "error), a file without entries (\"FILE has no entries\"), a source error or a failed\n"
-    "check, 2 on a usage error.\n";
+    "Exit status:\n"
+    "  0  found, or done: lookup found an entry, grep a line, suggest a headword\n"
+    "  1  nothing found: lookup without an entry of WORD, grep and suggest without a hit\n"
+    "  2  a usage error; the usage follows the message\n"
+    "  3  a file or I/O problem: a missing or unreadable file, a folder, a file that is not a\n"
+    "     dictionary, a failed check, a source error, a write error on standard output\n"
+    "Messages go to standard error and begin with \"zelvora-dict: \" and the file's name, as\n"
+    "in \"zelvora-dict: /x/g_e.lib: File not found.\"\n";
 
 }  // namespace zelvora::tool

@@ -8,15 +8,21 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/io_error.h"
 #include "dictionary/text_encoding.h"
+#include "file_problem.h"
 #include "person_commands.h"
 #include "platform/console.h"
 #include "reading_commands.h"
 #include "usage.h"
+#include "write_check.h"
+
+#ifndef ZELVORA_VERSION
+#error "ZELVORA_VERSION must be defined by the build"
+#endif
 
 namespace {
 
-constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+using zelvora::tool::kExitFileProblem;
 
 int Run(const std::string& command, const zelvora::tool::Arguments& args) {
   using namespace zelvora::tool;
@@ -26,41 +32,71 @@ int Run(const std::string& command, const zelvora::tool::Arguments& args) {
   if (command == "show") return RunShow(args, std::cout);
   if (command == "check") return RunCheck(args, std::cout, std::cerr);
   if (command == "build") return RunBuild(args, std::cout);
-  if (command == "lookup") return RunLookup(args, std::cout);
+  if (command == "lookup") return RunLookup(args, std::cout, std::cerr);
   if (command == "grep") return RunGrep(args, std::cout);
   if (command == "suggest") return RunSuggest(args, std::cout);
   throw UsageError("unknown command \"" + command + "\"");
 }
 
-}  // namespace
+// True when the arguments before a "--" ask for the help.
+bool AsksForHelp(const zelvora::tool::Arguments& args) {
+  for (const std::string& a : args) {
+    if (a == "--") return false;
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
 
-int main(int argc, char** argv) {
-  using zelvora::tool::kHelp;
-  using zelvora::tool::kUsage;
-  zelvora::platform::UseBinaryStandardStreams();
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+int RunCommandLine(int argc, char** argv) {
+  using namespace zelvora::tool;
+  const Arguments all(argv + 1, argv + argc);
+  if (AsksForHelp(all)) {
     std::cout << kUsage << '\n' << kHelp;
     return 0;
   }
+  if (argc == 2 && all[0] == "--version") {
+    std::cout << "zelvora-dict (Zelvora) " ZELVORA_VERSION "\n";
+    return 0;
+  }
+  if (argc < 2) throw UsageError("no command given");
+  return Run(all[0], Arguments(all.begin() + 1, all.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using zelvora::tool::kUsage;
+  zelvora::platform::UseBinaryStandardStreams();
+  std::ios::sync_with_stdio(false);
+  int status = 0;
   try {
-    if (argc < 2) throw zelvora::tool::UsageError("no command given");
-    return Run(argv[1], zelvora::tool::Arguments(argv + 2, argv + argc));
+    status = RunCommandLine(argc, argv);
   } catch (const zelvora::tool::UsageError& e) {
+    std::cout.flush();
     std::cerr << "zelvora-dict: " << e.what() << "\n" << kUsage;
     return kExitUsage;
+  } catch (const zelvora::tool::FileProblem& e) {
+    std::cout.flush();
+    std::cerr << "zelvora-dict: " << e.what() << ".\n";
+    return kExitFileProblem;
   } catch (const zelvora::EInOutError& e) {
     // The message gets its full stop here, as the viewer's error display adds it.
-    std::cerr << e.what() << ".\n";
-    return kExitFailure;
+    std::cerr << "zelvora-dict: " << e.what() << ".\n";
+    return kExitFileProblem;
   } catch (const zelvora::compiler::SourceError& e) {
     std::cerr << "zelvora-dict: " << e.what() << '\n';
-    return kExitFailure;
+    return kExitFileProblem;
   } catch (const zelvora::DictionaryFormatError& e) {
     // The writer's messages quote headwords in Windows-1252.
     std::cerr << "zelvora-dict: " << zelvora::Cp1252ToUtf8(e.what()) << '\n';
-    return kExitFailure;
+    return kExitFileProblem;
   } catch (const std::exception& e) {
     std::cerr << "zelvora-dict: " << e.what() << '\n';
-    return kExitFailure;
+    return kExitFileProblem;
   }
+  if (!std::cout.flush()) {
+    std::cerr << "zelvora-dict: standard output: write error.\n";
+    return kExitFileProblem;
+  }
+  return status;
 }

@@ -12,8 +12,8 @@ namespace zelvora::testing {
 namespace {
 
 constexpr int kOk = 0;
-constexpr int kFailure = 1;
 constexpr int kUsage = 2;
+constexpr int kFileProblem = 3;
 
 // A small German-English glossary in the tool's input format (UTF-8).
 const char kGlossary[] =
@@ -98,14 +98,24 @@ TEST_F(ToolTest, ErrorsAndUsage) {
   WriteBytes(dir_.File("short.lib"), "ab");
   WriteBytes(dir_.File("few.lib"),
              RawDictionary({StoredEntry("a", EncodeLine("t") + "\x04" + std::string(1, '\0'))}));
+  // Every message names the program and the file, and keeps the viewer's own texts.
+  auto named = [](const std::string& path, const std::string& reason) {
+    return "zelvora-dict: " + path + ": " + reason;
+  };
+  const std::string no_folder = dir_.File("no/dir.lib");
+  const std::string short_file = dir_.File("short.lib");
+  const std::string few = dir_.File("few.lib");
   const Case cases[] = {
-      {{"count", missing}, kFailure, "File not found.\n"},
-      {{"show", missing, "0"}, kFailure, "File not found.\n"},
-      {{"check", missing}, kFailure, "File not found.\n"},
-      {{"count", dir_.File("no/dir.lib")}, kFailure, "Invalid filename.\n"},
-      {{"count", dir_.File("short.lib")}, kFailure, "Read beyond end of file.\n"},
-      {{"check", dir_.File("short.lib")}, kFailure, "the file is shorter than 4 bytes\n"},
-      {{"check", dir_.File("few.lib")}, kFailure, "the file states 1 entries, fewer than 12\n"},
+      {{"count", missing}, kFileProblem, named(missing, "File not found.\n")},
+      {{"show", missing, "0"}, kFileProblem, named(missing, "File not found.\n")},
+      {{"check", missing}, kFileProblem, named(missing, "File not found.\n")},
+      {{"count", no_folder}, kFileProblem, named(no_folder, "File not found.\n")},
+      {{"count", short_file}, kFileProblem, named(short_file, "not a dictionary file.\n")},
+      {{"check", short_file},
+       kFileProblem,
+       named(short_file, "not a dictionary file: the file is shorter than 4 bytes\n")},
+      {{"check", few}, kFileProblem, named(few, "the file states 1 entries, fewer than 12\n")},
+      {{"count", dir_.path()}, kFileProblem, named(dir_.path(), "Is a directory.\n")},
       {{}, kUsage, "zelvora-dict: no command given\nusage:"},
       {{"frobnicate"}, kUsage, "zelvora-dict: unknown command \"frobnicate\"\nusage:"},
       {{"count"}, kUsage, "zelvora-dict: count takes 1 argument\nusage:"},
@@ -132,14 +142,24 @@ TEST_F(ToolTest, ErrorsAndUsage) {
 }
 
 TEST_F(ToolTest, HelpDocumentsEveryCommandAndTheGlossaryFormat) {
+#ifdef _WIN32
+  // On Windows the dictionaries lie beside the programs, as the zip unpacks them.
+  const char* const folders = "the current folder, else from the folder of zelvora-dict.exe";
+#else
+  const char* const folders = "the current folder, else /var/lib/zelvora";
+#endif
   const ToolRun run = RunTool({"--help"});
   EXPECT_EQ(run.exit_code, kOk);
+  EXPECT_EQ(RunTool({"-h"}).out, run.out);
+  EXPECT_EQ(RunTool({"grep", "--help"}).out, run.out);
   for (const char* needle :
        {"count FILE", "list FILE TOP", "find FILE TEXT", "show FILE INDEX", "check FILE",
         "build --from ding SOURCE --out-dir DIR", "build --from tsv SOURCE -o FILE",
         "headword<TAB>line<TAB>line", "exactly ---", "Exit status",
-        "lookup [--dir DIR] (--de|--en) WORD", "grep [--dir DIR] (--de|--en) [-i] TEXT",
-        "suggest [--dir DIR] (--de|--en) WORD", "/var/lib/zelvora", "has no entries"}) {
+        "lookup [--dir DIR] [--de|--en] [--tsv] [--] WORD",
+        "grep [--dir DIR] [--de|--en] [--tsv] [-i] [-w] [-m N] [--] TEXT",
+        "suggest [--dir DIR] [--de|--en] [--tsv] [--] WORD", folders, "--tsv", "--version",
+        "1  nothing found", "3  a file or I/O problem"}) {
     EXPECT_NE(run.out.find(needle), std::string::npos) << needle;
   }
 }
@@ -166,13 +186,13 @@ TEST_F(ToolTest, BuildWritesNothingOnBadInput) {
        "zelvora-dict: " + dir_.File("bad.tsv") + ":2: 2 German senses but 1 English senses\n"},
       {{"build", "--from", "ding", dir_.File("missing.txt"), "--out-dir", out_dir},
        "",
-       "File not found.\n"},
+       "zelvora-dict: " + dir_.File("missing.txt") + ": File not found.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
     if (!c.source.empty()) WriteBytes(dir_.File("bad.tsv"), c.source);
     const ToolRun run = RunTool(c.args);
-    EXPECT_EQ(run.exit_code, kFailure);
+    EXPECT_EQ(run.exit_code, kFileProblem);
     EXPECT_EQ(run.err, c.err);
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_TRUE(std::filesystem::is_empty(out_dir));
