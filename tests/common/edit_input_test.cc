@@ -14,14 +14,13 @@ namespace {
 
 class EditInputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form_.Start();
+  EditInputTest() : binding_(form_.Start()) {
     form().Edit1.OnChange = [this] { ++changes_; };
   }
   MainForm& form() { return form_.form(); }
 
   testing::FormInFolder form_{40, 40};
-  Binding binding_{form_.form()};
+  Binding binding_;  // around the started form
   int changes_ = 0;
 };
 
