@@ -2,9 +2,10 @@
 # One run of zelvora.exe as a person uses it, under Xvfb and Wine, driven by xdotool, on the
 # small glossaries compiled with zelvora-dict.exe:
 #   1. type a word, Down, open the About box, Tab, Shift, Esc and Shift+Tab in it (it stays
-#      shown), Download, OK, Alt+G, File > Exit: exit code 0,
-#      the download page and the settings written;
-#   2. a start with g_e.lib missing: its error box first, then the window; File > Exit;
+#      shown), Download, OK, Alt+G, a press on each tab, File > Exit: exit code 0,
+#      the download page and the settings written; the program has one task-bar entry;
+#   2. a start with g_e.lib missing: its error box first, on the task bar by itself, then the
+#      window; File > Exit;
 #   3. the settings and the download page in folders whose names leave Windows-1252;
 #   4. the window at 144 pixels per inch.
 # Run 1 also drags the scroll bar's thumb and turns the wheel over the headword list, each
@@ -178,6 +179,36 @@ point_at "$main"
 xdotool key alt+g
 sleep 0.3
 shot 4-german-english
+# The tab strip, drawn by the program: a press on each tab changes the direction and the tab
+# drawn raised. The tabs hang in the client's bottom 24 pixels, above the 3-pixel frame.
+strip() { convert "$out/$1.png" -crop "${WIDTH}x24+${X}+$((Y + HEIGHT - 27))" +repage "$out/$2.png"; }
+differ() { [[ $(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true) != 0 ]]; }
+eval "$(xdotool getwindowgeometry --shell "$main")"
+strip 4-german-english strip-german-english
+point_at "$main" 40 $((HEIGHT - 15))  # English-German, the first tab
+xdotool click 1
+sleep 0.3
+shot 4-tab-english-german
+strip 4-tab-english-german strip-english-german
+differ strip-german-english strip-english-german || fail "a press on the first tab changed nothing"
+point_at "$main" 140 $((HEIGHT - 15))  # German-English, the second tab
+xdotool click 1
+sleep 0.3
+shot 4-tab-german-english
+strip 4-tab-german-english strip-german-english-again
+differ strip-german-english strip-german-english-again && fail "the second tab's press did not bring its look back"
+# The task bar's entry. Windows shows the application window "Zelvora 95", which owns the main
+# window. Wine maps no X window for that zero-size window and then keeps the main window on
+# the desktop's task bar itself; either way the program has exactly one entry.
+application=$(xdotool search --onlyvisible --name '^Zelvora 95$' | head -1 || true)
+if [[ -n $application ]]; then
+  xprop -id "$main" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$application")" ||
+    fail "the main window is not owned by the application window"
+  xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "two task-bar entries"
+  xprop -id "$application" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && fail "no task-bar entry"
+else
+  xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && fail "no task-bar entry"
+fi
 xdotool key alt+f
 sleep 0.3
 xdotool key x
@@ -191,6 +222,9 @@ start
 box=$(wait_window '^Zelvora 95$')
 sleep 0.3
 xdotool search --onlyvisible --name '^Zelvora$' >/dev/null 2>&1 && fail "the window showed before the error box"
+# The box is on the task bar by itself: no owner, not skipped.
+xprop -id "$box" WM_TRANSIENT_FOR | grep -q "not found" || fail "the error box has an owner"
+xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && fail "the error box is off the task bar"
 shot 5-missing-dictionary
 point_at "$box"
 xdotool key Return

@@ -12,12 +12,15 @@
 #include <iterator>
 
 #include "modal_boxes.h"
+#include "picture.h"
+#include "platform/win32/wide_text.h"
 #include "support/foreign_folder.h"
 #include "support/temp_dir.h"
 
 namespace zelvora {
 namespace {
 
+using testing::Picture;
 using testing::RunClosingBoxes;
 using testing::SeenBox;
 using testing::WindowText;
@@ -132,30 +135,19 @@ TEST_F(AboutBoxTest, OKDrawsItsGlyphTwoPixelsInAndItsCaptionCentredRightOfIt) {
   GetClientRect(box_->OKButton, &client);
   const int width = client.right, height = client.bottom;
   ASSERT_EQ(width, 77);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(bitmap, nullptr);
-  const HGDIOBJ old = SelectObject(dc, bitmap);
-  DRAWITEMSTRUCT item{ODT_BUTTON, IDOK, 0, ODA_DRAWENTIRE, 0, box_->OKButton, dc, client, 0};
-  EXPECT_EQ(SendMessageW(box_->AboutBox, WM_DRAWITEM, IDOK, reinterpret_cast<LPARAM>(&item)), TRUE);
-  GdiFlush();
+  const Picture picture(width, height, [&](HDC dc) {
+    DRAWITEMSTRUCT item{ODT_BUTTON, IDOK, 0, ODA_DRAWENTIRE, 0, box_->OKButton, dc, client, 0};
+    EXPECT_EQ(SendMessageW(box_->AboutBox, WM_DRAWITEM, IDOK, reinterpret_cast<LPARAM>(&item)),
+              TRUE);
+  });
 
   // The columns with glyph (green) pixels, and with caption (black) pixels inside the
   // button's black-edged frame.
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
   int glyph_left = width, glyph_right = -1, text_left = width, text_right = -1;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = pixels[y * width + x];
-      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      const COLORREF p = picture.At(x, y);
+      const int r = GetRValue(p), g = GetGValue(p), b = GetBValue(p);
       const bool inside = x >= 4 && x < width - 4 && y >= 4 && y < height - 4;
       if (g > 80 && r < 60 && b < 60) {
         glyph_left = std::min(glyph_left, x);
@@ -166,9 +158,6 @@ TEST_F(AboutBoxTest, OKDrawsItsGlyphTwoPixelsInAndItsCaptionCentredRightOfIt) {
       }
     }
   }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 
   EXPECT_EQ(glyph_left, 2);
   EXPECT_EQ(glyph_right, 2 + 15);

@@ -16,6 +16,7 @@ namespace zelvora {
 namespace {
 
 using testing::GeneratedHeadword;
+using testing::Picture;
 using testing::SeenBox;
 
 class MainWindowTest : public testing::WindowFixture {
@@ -244,24 +245,122 @@ TEST_F(MainWindowTest, EachScrollBarMoveReachesTheLogic) {
   }
 }
 
-TEST_F(MainWindowTest, ATabClickAndTheTabsAccessLettersChangeTheDirection) {
+// A press on a tab of the drawn strip is the logic's click; the strip shows the logic's
+// index, also where the logic refuses the change.
+TEST_F(MainWindowTest, APressOnEachDrawnTabBecomesTheLogicsClick) {
   ASSERT_TRUE(Open().empty());
-  // A mouse press on the second tab, where the pointer is, as the system reports it.
-  RECT tab{};
-  SendMessageW(w().TabSet1, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
-  POINT at{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
-  ClientToScreen(w().TabSet1, &at);
-  SetCursorPos(at.x, at.y);
-  POINT local = at;
-  ScreenToClient(w().TabSet1, &local);
-  PostMessageW(w().TabSet1, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(local.x, local.y));
-  PostMessageW(w().TabSet1, WM_LBUTTONUP, 0, MAKELPARAM(local.x, local.y));
-  Pump();
-  EXPECT_EQ(state().CurrentDirection, 1);
-  EXPECT_EQ(TabIndex(), 1);
-  EXPECT_TRUE(Checked(w().form().GermanEnglish));
-  EXPECT_EQ(ScrollInfo().nMax, 300 - 12);
+  MainForm& form = w().form();
+  int changes = 0;
+  bool refuse = false;
+  const auto tab_change = form.TabSet1.OnChange;
+  form.TabSet1.OnChange = [&](int tab, bool& allow) {
+    ++changes;
+    if (refuse) {
+      allow = false;
+      return;
+    }
+    tab_change(tab, allow);
+  };
+  const auto centre = [this](int tab) {
+    const Bounds b = w().Tabs->Places().tabs.at(tab).tab;
+    return POINT{b.left + b.width / 2, b.top + b.height / 2};
+  };
+  const auto right_of_the_tabs = [this] {
+    const Bounds b = w().Tabs->Places().tabs.back().tab;
+    return POINT{b.left + b.width + 10, b.top + b.height / 2};
+  };
+  // The selected tab's raised sides lie over its neighbours: a press there is the selected's.
+  const auto on_the_raised_side = [this] {
+    const TabStripPlaces places = w().Tabs->Places();
+    const Bounds selected = places.tabs.at(0).tab;
+    return POINT{selected.left + selected.width - 1, places.tabs.at(1).tab.top + 2};
+  };
+  const struct {
+    const char* what;
+    std::function<POINT()> where;
+    bool refuse;
+    int changes;  // OnChange runs
+    int direction;
+  } cases[] = {
+      {"the second tab", [&] { return centre(1); }, false, 1, 1},
+      {"the selected tab again", [&] { return centre(1); }, false, 0, 1},
+      {"the first tab", [&] { return centre(0); }, false, 1, 0},
+      {"the first tab's raised side over the second", on_the_raised_side, false, 0, 0},
+      {"the strip right of the tabs", right_of_the_tabs, false, 0, 0},
+      {"the second tab, refused by the logic", [&] { return centre(1); }, true, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    changes = 0;
+    refuse = c.refuse;
+    const POINT at = c.where();
+    ClickAt(w().TabSet1, at.x, at.y);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(state().CurrentDirection, c.direction);
+    EXPECT_EQ(form.TabSet1.TabIndex(), c.direction);
+    EXPECT_EQ(TabIndex(), c.direction);
+    EXPECT_EQ(Checked(form.GermanEnglish), c.direction == 1);
+    // The strip takes no focus from the search box.
+    EXPECT_EQ(GetFocus(), w().Edit1->hwnd());
+  }
+  EXPECT_EQ(ScrollInfo().nMax, 100 - 12);
+}
 
+// The strip is drawn by the binding: the tabs inside it, hanging from its top edge, their
+// captions inside them, and the raised tab the one the logic selects.
+TEST_F(MainWindowTest, TheDrawnTabsLieInsideTheStripAndFollowTheLogicsIndex) {
+  ASSERT_TRUE(Open().empty());
+  RECT strip;
+  GetClientRect(w().TabSet1, &strip);
+  ASSERT_GT(strip.right, 0);
+  for (int index : {1, 0}) {
+    SCOPED_TRACE(index);
+    w().form().RunEvent([&] { w().form().TabSet1.SetTabIndex(index); });
+    Pump();
+    EXPECT_EQ(TabIndex(), index);
+    const TabStripPlaces places = w().Tabs->Places();
+    ASSERT_EQ(places.tabs.size(), 2u);
+    const Picture picture(w().TabSet1);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const Bounds& tab = places.tabs[i].tab;
+      const Bounds& caption = places.tabs[i].caption;
+      EXPECT_GE(tab.left, 0);
+      EXPECT_LE(tab.left + tab.width, strip.right);
+      EXPECT_GE(tab.top, 0);
+      EXPECT_LE(tab.top + tab.height, strip.bottom);
+      EXPECT_EQ(tab.top, i == index ? 0 : places.edge_height);
+      EXPECT_GE(caption.left, tab.left + 2);
+      EXPECT_LE(caption.left + caption.width, tab.left + tab.width - 2);
+      EXPECT_GE(caption.top, tab.top);
+      EXPECT_LE(caption.top + caption.height, tab.top + tab.height - 2);
+      // The caption is drawn where it is placed: text-coloured pixels inside it, none in the
+      // row just below the tab's frame.
+      int text = 0;
+      for (int y = caption.top; y < caption.top + caption.height; ++y) {
+        for (int x = caption.left; x < caption.left + caption.width; ++x) {
+          text += picture.At(x, y) == GetSysColor(COLOR_BTNTEXT);
+        }
+      }
+      EXPECT_GT(text, 20);
+      // The frame's dark bottom line, and the face below an unselected tab.
+      const int middle = tab.left + tab.width / 2;
+      EXPECT_EQ(picture.At(middle, tab.top + tab.height - 1), GetSysColor(COLOR_3DDKSHADOW));
+      if (tab.top + tab.height < strip.bottom) {
+        EXPECT_EQ(picture.At(middle, tab.top + tab.height), GetSysColor(COLOR_BTNFACE));
+      }
+    }
+    // The raised tab is deeper than the other, and wider round its caption.
+    const TabPlace& raised = places.tabs[index];
+    const TabPlace& other = places.tabs[1 - index];
+    EXPECT_GT(raised.tab.top + raised.tab.height, other.tab.top + other.tab.height);
+    EXPECT_GT(raised.tab.width - raised.caption.width, other.tab.width - other.caption.width);
+  }
+}
+
+TEST_F(MainWindowTest, TheTabsAccessLettersChangeTheDirection) {
+  ASSERT_TRUE(Open().empty());
+  w().form().RunEvent([&] { w().form().TabSet1.SetTabIndex(1); });
   // Alt+E and Alt+G: the menu bar has no such letter and passes them on as WM_MENUCHAR.
   EXPECT_EQ(HIWORD(SendMessageW(w().hwnd(), WM_MENUCHAR, 'e', 0)), MNC_CLOSE);
   EXPECT_EQ(state().CurrentDirection, 0);

@@ -31,7 +31,10 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM) {
   Watch& watch = *active_watch;
   if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
   const std::string window_class = ClassOf(window);
-  if (window_class == "TForm1" || window_class == "IME") return TRUE;
+  // The application window is the task bar's, not a box.
+  if (window_class == "TForm1" || window_class == "TApplication" || window_class == "IME") {
+    return TRUE;
+  }
   if (std::find(watch.handled.begin(), watch.handled.end(), window) != watch.handled.end()) {
     return TRUE;
   }

@@ -22,8 +22,8 @@ struct SeenBox {
 };
 
 // Runs `action`. Every visible top-level window of this thread of a class other than
-// "TForm1" that appears meanwhile is recorded, handed to `inspect` (if given) and then closed:
-// a message box by OK, any other window by WM_COMMAND IDOK.
+// "TForm1" and "TApplication" that appears meanwhile is recorded, handed to `inspect` (if
+// given) and then closed: a message box by OK, any other window by WM_COMMAND IDOK.
 std::vector<SeenBox> RunClosingBoxes(const std::function<void()>& action,
                                      const std::function<void(HWND box)>& inspect = {});
 

@@ -104,19 +104,24 @@ TEST_F(ScalingTest, TheListsEndAboveTheTabStripWithAGap) {
 }
 
 TEST_F(ScalingTest, EveryTextFitsItsControl) {
-  // The tabs' captions, without the access letters' "&".
+  // The tabs' captions, without the access letters' "&", in the places the strip draws them.
+  const TabStripPlaces places = w().Tabs->Places();
+  ASSERT_EQ(places.tabs.size(), 2u);
+  RECT strip;
+  GetClientRect(w().TabSet1, &strip);
   for (int tab = 0; tab < 2; ++tab) {
     SCOPED_TRACE(tab);
-    RECT item{};
-    ASSERT_TRUE(SendMessageW(w().TabSet1, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&item)));
-    std::wstring caption = platform::WideFromText(w().form().TabSet1.Tabs()[tab]);
-    caption.erase(caption.find(L'&'), 1);
-    const SIZE text = TextSize(w().TabSet1, caption);
-    EXPECT_GE(item.right - item.left, text.cx) << Show(item);
-    EXPECT_GE(item.bottom - item.top, text.cy) << Show(item) << ": the letters' descenders show";
-    RECT strip;
-    GetClientRect(w().TabSet1, &strip);
-    EXPECT_LE(item.bottom, strip.bottom);
+    const Bounds& outline = places.tabs[tab].tab;
+    const Bounds& caption = places.tabs[tab].caption;
+    std::wstring text = platform::WideFromText(w().form().TabSet1.Tabs()[tab]);
+    text.erase(text.find(L'&'), 1);
+    const SIZE size = TextSize(w().TabSet1, text);
+    EXPECT_GE(caption.width, size.cx);
+    EXPECT_GE(caption.height, size.cy) << "the letters' descenders show";
+    EXPECT_GE(caption.left, outline.left);
+    EXPECT_LE(caption.left + caption.width, outline.left + outline.width);
+    EXPECT_LE(caption.top + caption.height, outline.top + outline.height);
+    EXPECT_LE(outline.top + outline.height, strip.bottom) << "the tab ends inside the strip";
   }
   // The search box shows a whole line of its font.
   RECT edit;

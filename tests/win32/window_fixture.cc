@@ -70,7 +70,17 @@ SCROLLINFO WindowFixture::ScrollInfo() {
 }
 
 int WindowFixture::TabIndex() {
-  return static_cast<int>(SendMessageW(w().TabSet1, TCM_GETCURSEL, 0, 0));
+  const TabStripPlaces places = w().Tabs->Places();
+  const Picture strip(w().TabSet1);
+  int raised = -1;
+  for (std::size_t i = 0; i < places.tabs.size(); ++i) {
+    const Bounds& caption = places.tabs[i].caption;
+    if (strip.At(caption.left + caption.width / 2, 0) == GetSysColor(COLOR_BTNFACE)) {
+      EXPECT_EQ(raised, -1) << "two tabs drawn raised";
+      raised = static_cast<int>(i);
+    }
+  }
+  return raised;
 }
 
 bool WindowFixture::Checked(const MenuItem& item) {

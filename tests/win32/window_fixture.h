@@ -11,6 +11,7 @@
 
 #include "bindings/win32/main_window.h"
 #include "modal_boxes.h"
+#include "picture.h"
 #include "support/temp_dir.h"
 
 namespace zelvora::testing {
@@ -37,6 +38,8 @@ class WindowFixture : public ::testing::Test {
   std::string EditText();
   std::pair<int, int> EditSelection();
   SCROLLINFO ScrollInfo();
+  // The tab that the strip draws raised, -1 for none: the one whose caption's column breaks
+  // the edge line along the strip's top, read from the strip's drawing.
   int TabIndex();
   // The command identifier of a menu item, as WM_COMMAND carries it.
   UINT Command(const MenuItem& item) { return w().CommandOf(item); }

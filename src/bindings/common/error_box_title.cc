@@ -19,4 +19,8 @@ const std::string& ErrorBoxTitle() {
   return Title();
 }
 
+int TitleBarWidth(int caption_width, int line_height) {
+  return caption_width + 8 * line_height;
+}
+
 }  // namespace zelvora

@@ -37,13 +37,11 @@ class ErrorMessageBox : public QMessageBox {
 }  // namespace
 
 int CaptionRoom(const QString& caption) {
-  // The desktop draws the caption in a bold face of about the interface font. Beside it the
-  // title bar holds the window's icon and the close box, and on some desktops (openbox) also
-  // a minimise and a maximise box, even on a dialog: each about a line high, with margins.
+  // The desktop draws the caption in a bold face of about the interface font.
   QFont title_font = QApplication::font();
   title_font.setBold(true);
   const QFontMetrics metrics(title_font);
-  return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+  return TitleBarWidth(metrics.horizontalAdvance(caption), metrics.height());
 }
 
 void ShowErrorBox(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "bindings/win32/application.h"
 
 #include "bindings/win32/about_box.h"
+#include "bindings/win32/application_window.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/main_window.h"
 #include "platform/folders.h"
@@ -12,8 +13,9 @@ namespace zelvora {
 TAboutBox* AboutBox = nullptr;
 
 Win32Application::Win32Application() {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  application_window_ = std::make_unique<ApplicationWindow>();
 }
 
 Win32Application::~Win32Application() {
@@ -22,10 +24,12 @@ Win32Application::~Win32Application() {
 
 void Win32Application::SetTitle(const std::string& title) {
   SetErrorBoxTitle(title);
+  application_window_->SetTitle(title);
 }
 
 MainForm& Win32Application::CreateMainWindow(const platform::NativePath& settings_path) {
   form_ = std::make_unique<TForm1>(settings_path);
+  application_window_->Own(form_->hwnd());
   form_->set_session_end([this] { SessionEnd(form_->form(), *this); });
   return form_->form();
 }
@@ -78,8 +82,7 @@ void EnterProgramFolder() {
 }
 
 void ShowLastResortBox(const std::string& text) {
-  MessageBoxW(nullptr, platform::WideFromText(text).c_str(),
-              platform::WideFromText(kLastResortCaption).c_str(), MB_ICONSTOP | MB_OK);
+  ShowStopBox(nullptr, text, kLastResortCaption);
 }
 
 }  // namespace zelvora

@@ -11,6 +11,7 @@
 
 namespace zelvora {
 
+class ApplicationWindow;
 class TAboutBox;
 class TForm1;
 
@@ -22,7 +23,10 @@ class Win32Application : public ApplicationHost {
   Win32Application();
   ~Win32Application() override;
 
+  // The caption of the error boxes and the text of the application window, the program's
+  // task-bar button.
   void SetTitle(const std::string& title) override;
+  // The main window, owned by the application window.
   MainForm& CreateMainWindow(const platform::NativePath& settings_path) override;
   AboutForm& CreateAboutBox(std::function<std::int32_t(int direction)> word_count) override;
   // The message loop, until the main window is gone or Quit was called. The dialog keys walk
@@ -32,6 +36,8 @@ class Win32Application : public ApplicationHost {
   void DestroyWindows() override;
 
  private:
+  // Declared first, so that it goes last: it owns the main window.
+  std::unique_ptr<ApplicationWindow> application_window_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TAboutBox> about_;
   bool quit_ = false;

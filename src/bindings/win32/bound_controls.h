@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "bindings/common/binding.h"
+#include "bindings/common/tab_strip_layout.h"
 #include "bindings/common/wheel.h"
 #include "bindings/win32/win32_api.h"
 #include "browser/controls/edit_box.h"
@@ -120,25 +123,38 @@ class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
   WheelTurns wheel_;
 };
 
-// SysTabControl32 (TCS_BOTTOM): the strip changes only when the logic lets it.
-class BoundTabs : public TabSet::Observer {
+// The tab strip's own window class ("TTabSet"): version 6 of the common controls has no tabs
+// at the bottom (TCS_BOTTOM), so the binding paints the strip itself, the tabs hanging from its
+// top edge as PlaceTabs places them, with the access letters underlined and the logic's tab
+// raised. Registered on the first call.
+const wchar_t* TabStripClass();
+
+// The tab strip: it draws the logic's index and never changes by itself; a mouse press on a
+// tab becomes the logic's click. It takes no focus.
+class BoundTabs : public SubclassedWindow, public TabSet::Observer {
  public:
   BoundTabs(Binding& binding, TabSet& control, HWND hwnd);
   ~BoundTabs() override;
 
-  HWND hwnd() const { return hwnd_; }
   void TabIndexChanged(int index) override;
 
-  // TCN_SELCHANGING: the tab under the mouse becomes the logic's click. Returns TRUE, which
-  // keeps the strip from changing by itself; the logic's index is mirrored onto it.
-  LRESULT SelectionChanging();
   // Alt with a letter that no menu-bar item has (WM_MENUCHAR): true when a tab has it.
   bool AccessLetter(wchar_t letter);
 
+  // Where the tabs are drawn now, in the strip's client pixels, with the font that WM_SETFONT
+  // gave it.
+  TabStripPlaces Places() const;
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
  private:
-  Binding& binding_;
+  void Paint(HDC dc) const;
+
   TabSet& control_;
-  HWND hwnd_;
+  std::vector<std::wstring> captions_;  // "&" marks the access letter, as DrawText takes it
+  HFONT font_ = nullptr;
+  const double scale_;
 };
 
 }  // namespace zelvora

@@ -10,8 +10,19 @@
 
 namespace zelvora {
 
-// Shows `text` (Windows-1252) modally, owned by `owner` (may be null); returns on OK.
+// A message box with `text` and `caption` (Windows-1252), the stop icon and OK; returns on OK.
+// It is owned by `owner` while that is on the screen. Otherwise (null, or the main window
+// still hidden during the start-up) it is a box of its own, with its own task-bar button,
+// modal for the program's windows and brought to the front. It is made wide enough for its
+// whole caption.
+void ShowStopBox(HWND owner, const std::string& text, const std::string& caption);
+
+// The error box: a stop box captioned with the application title.
 void ShowErrorBox(HWND owner, const std::string& text);
+
+// The width that the frame of `box` needs to show its caption whole, in the system's caption
+// font, beside its title bar's buttons.
+int CaptionFrameWidth(HWND box);
 
 // Shows an error that escaped a window procedure: its message with "." appended.
 void ShowEscapedError(HWND owner) noexcept;

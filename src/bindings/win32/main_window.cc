@@ -174,9 +174,9 @@ void TForm1::BuildControls() {
   ScrollBar1 = std::make_unique<BoundScrollBar>(
       binding_, form_.ScrollBar1, Child(L"SCROLLBAR", WS_TABSTOP | SBS_VERT, 0, kScrollBar1Id));
   ListBox1->set_wheel_target(ScrollBar1.get());
-  TabSet1 = Child(WC_TABCONTROLW, TCS_BOTTOM | TCS_FOCUSNEVER | WS_CLIPSIBLINGS, 0, kTabSet1Id);
-  tab_font_.ApplyTo(TabSet1);
+  TabSet1 = Child(TabStripClass(), WS_CLIPSIBLINGS, 0, kTabSet1Id);
   Tabs = std::make_unique<BoundTabs>(binding_, form_.TabSet1, TabSet1);
+  tab_font_.ApplyTo(TabSet1);
 
   for (HWND window : {ListBox1->hwnd(), ListBox2->hwnd(), Edit1->hwnd()}) {
     list_font_.ApplyTo(window);
@@ -311,13 +311,6 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_VSCROLL:
       if (reinterpret_cast<HWND>(lparam) == ScrollBar1->hwnd()) ScrollBar1->Scroll(LOWORD(wparam));
       return 0;
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
-      if (header->hwndFrom == TabSet1 && header->code == TCN_SELCHANGING) {
-        return Tabs->SelectionChanging();
-      }
-      break;
-    }
     case WM_MENUCHAR:
       // Alt with a letter of no menu-bar item: the tabs' access letters (E, G).
       if (!(HIWORD(wparam) & MF_POPUP) &&
