@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bindings/common/mirrors.h"
+#include "bindings/common/wheel.h"
 #include "bindings/common/window_layout.h"
 #include "bindings/common/window_report.h"
 #include "browser/controls/list_box.h"
@@ -139,22 +140,31 @@ TEST(WindowReport, TheCloseSavesWhatTheReportsMake) {
     const char* left;
     const char* top;
   } cases[] = {
-      {"moved, then closed", {{true, {ShowState::kNormal, {150, 90}, {150, 90}}}},
-       {ShowState::kNormal, {150, 90}, {150, 90}}, "Left=150", "Top=90"},
+      {"moved, then closed",
+       {{true, {ShowState::kNormal, {150, 90}, {150, 90}}}},
+       {ShowState::kNormal, {150, 90}, {150, 90}},
+       "Left=150",
+       "Top=90"},
       {"maximised: its frame's corner",
        {{true, {ShowState::kNormal, {150, 90}, {150, 90}}},
         {false, {ShowState::kMaximized, {-4, -4}, {150, 90}}},
         {true, {ShowState::kMaximized, {-4, -4}, {150, 90}}}},
-       {ShowState::kMaximized, {-4, -4}, {150, 90}}, "Left=-4", "Top=-4"},
+       {ShowState::kMaximized, {-4, -4}, {150, 90}},
+       "Left=-4",
+       "Top=-4"},
       {"maximised, then restored: the normal window's",
        {{true, {ShowState::kNormal, {150, 90}, {150, 90}}},
         {true, {ShowState::kMaximized, {-4, -4}, {150, 90}}},
         {false, {ShowState::kNormal, {150, 90}, {150, 90}}}},
-       {ShowState::kNormal, {150, 90}, {150, 90}}, "Left=150", "Top=90"},
+       {ShowState::kNormal, {150, 90}, {150, 90}},
+       "Left=150",
+       "Top=90"},
       {"minimised: where it returns to",
        {{true, {ShowState::kNormal, {150, 90}, {150, 90}}},
         {true, {ShowState::kMinimized, {-32000, -32000}, {150, 90}}}},
-       {ShowState::kMinimized, {-32000, -32000}, {160, 95}}, "Left=160", "Top=95"},
+       {ShowState::kMinimized, {-32000, -32000}, {160, 95}},
+       "Left=160",
+       "Top=95"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,6 +229,52 @@ TEST(Mirrors, ShowTheValueAtOnceFollowItAndLetGo) {
   }
   label.SetCaption("41 words");
   EXPECT_EQ(captions, (std::vector<std::string>{"0 words", "40 words"}));
+}
+
+TEST(Wheel, NotchesBecomeLinesByTheSystemsSetting) {
+  const struct {
+    const char* name;
+    std::vector<int> deltas;
+    int lines_per_notch;
+    int expected;  // the lines of the last turn
+  } cases[] = {
+      {"a notch towards the user", {-120}, 3, 3},
+      {"a notch away from the user", {120}, 3, -3},
+      {"two notches at once", {-240}, 3, 6},
+      {"half a notch moves nothing yet", {-60}, 3, 0},
+      {"the other half completes it", {-60, -60}, 3, 3},
+      {"a half turned back is dropped", {-60, 120}, 3, -3},
+      {"a page a notch", {-120}, -1, 11},
+      {"a setting of none", {-120}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WheelTurns turns;
+    int lines = 0;
+    for (int delta : c.deltas) lines = turns.Lines(delta, c.lines_per_notch, 11);
+    EXPECT_EQ(lines, c.expected);
+  }
+}
+
+TEST(Wheel, OverTheHeadwordListAndTheBarItMovesTheBar) {
+  testing::FormInFolder f(40, 300);
+  MainForm& form = f.Start();
+  Binding binding(form);
+  form.Edit1.SetFocus();
+  form.ListBox1.UserNavigationKey(kVkDown, 12);  // an entry shown, as after any key
+  form.Edit1.SetFocus();
+  WheelTurns turns;
+  const int before = form.ScrollBar1.Position();
+  EXPECT_TRUE(turns.Turn(binding, form.ListBox1, -120, 3));
+  EXPECT_EQ(form.ScrollBar1.Position(), before + 3);
+  EXPECT_TRUE(turns.Turn(binding, form.ScrollBar1, 120, 3));
+  EXPECT_EQ(form.ScrollBar1.Position(), before);
+  EXPECT_EQ(form.focus.focused(), &form.Edit1) << "the keys stay with the search box";
+  for (Control* own : std::initializer_list<Control*>{&form.ListBox2, &form.Edit1}) {
+    SCOPED_TRACE(own->name());
+    EXPECT_FALSE(turns.Turn(binding, *own, -120, 3)) << "it scrolls as its own";
+    EXPECT_EQ(form.ScrollBar1.Position(), before);
+  }
 }
 
 TEST(ErrorBoxText, EveryEscapingErrorHasOneText) {

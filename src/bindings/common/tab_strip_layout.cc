@@ -8,7 +8,6 @@ namespace {
 
 // The declared pixels of the strip's drawing.
 constexpr int kEdgeHeight = 2;      // the edge line: a shadow and a dark shadow
-constexpr int kFirstTabLeft = 4;    // the first tab's left side, unselected
 constexpr int kCaptionPadding = 6;  // between a caption and its tab's sides
 constexpr int kRaise = 2;           // how much wider on each side and deeper the selected tab is
 constexpr int kBottomMargin = 1;    // below the selected tab

@@ -11,6 +11,10 @@
 
 namespace zelvora {
 
+// The first tab's left side on the strip, in declared pixels: where a binding puts the tabs,
+// painted or the toolkit's own.
+inline constexpr int kFirstTabLeft = 4;
+
 struct TabPlace {
   Bounds tab;      // the tab's outline, its frame lines included
   Bounds caption;  // the caption, centred in the tab

@@ -3,6 +3,9 @@
 
 namespace zelvora {
 
+struct Binding;
+class Control;
+
 // Units of a platform's wheel report that make one notch (WHEEL_DELTA; Qt's angle delta).
 inline constexpr int kWheelNotch = 120;
 // The lines a notch moves where the system has no setting of its own.
@@ -15,6 +18,11 @@ class WheelTurns {
   // and 0 moves nothing. Returns the lines to move, below 0 towards the top. A part of a notch
   // (a wheel without clicks) is kept until the turns add up to a whole one.
   int Lines(int delta, int lines_per_notch, int page_lines);
+
+  // The wheel turned by `delta` with the pointer over `control`: the wheel move of the scroll
+  // bar that the window's logic gives that control (a page being the bar's page step), through
+  // the window's error display. False where the control has none: it scrolls as its own.
+  bool Turn(Binding& binding, Control& control, int delta, int lines_per_notch);
 
  private:
   int rest_ = 0;

@@ -213,6 +213,16 @@ void BoundListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
 }
 
+void BoundListWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint angle = event->angleDelta();
+  if (wheel_.Turn(binding_, control_, angle.y() != 0 ? angle.y() : angle.x(),
+                  QApplication::wheelScrollLines())) {
+    event->accept();
+    return;
+  }
+  QListWidget::wheelEvent(event);
+}
+
 void BoundListWidget::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   ShowSelection();  // a view that gains the focus makes row 0 current by itself
@@ -285,9 +295,8 @@ void BoundScrollBar::UserAction(int action) {
 void BoundScrollBar::wheelEvent(QWheelEvent* event) {
   event->accept();
   const QPoint angle = event->angleDelta();
-  const int lines = wheel_.Lines(angle.y() != 0 ? angle.y() : angle.x(),
-                                 QApplication::wheelScrollLines(), control_.LargeChange());
-  if (lines != 0) binding_.Run([&] { control_.UserWheel(lines); });
+  wheel_.Turn(binding_, control_, angle.y() != 0 ? angle.y() : angle.x(),
+              QApplication::wheelScrollLines());
 }
 
 void BoundScrollBar::focusInEvent(QFocusEvent* event) {

@@ -71,10 +71,14 @@ class BoundListWidget : public QListWidget, public ListBox::Observer {
   void mouseMoveEvent(QMouseEvent*) override {}
   void mouseReleaseEvent(QMouseEvent*) override {}
   void focusInEvent(QFocusEvent* event) override;
+  // The wheel: the logic's wheel move where it gives the list a scroll bar (the headword list),
+  // else the list's own scrolling.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void ShowSelection();
   int RowsPerPage() const;
+  WheelTurns wheel_;
 
   Binding& binding_;
   ListBox& control_;
@@ -91,7 +95,7 @@ class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
-  // The wheel over the bar, and over the headword list (which hands it on): the logic's move.
+  // The wheel over the bar: the logic's wheel move.
   void wheelEvent(QWheelEvent* event) override;
 
  private:

@@ -5,9 +5,7 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QScrollBar>
 #include <QToolTip>
-#include <QWheelEvent>
 
 #include "bindings/qt/qt_text.h"
 #include "browser/form/translation_menu.h"
@@ -55,17 +53,6 @@ void AddTranslationMenu(QListWidget* list, const ListBox& control) {
     });
     menu.exec(list->viewport()->mapToGlobal(at));
   });
-}
-
-WheelToScrollBar::WheelToScrollBar(QListWidget* list, QScrollBar* bar) : QObject(list), bar_(bar) {
-  list->viewport()->installEventFilter(this);
-}
-
-bool WheelToScrollBar::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::Wheel) return false;
-  // The bar reads only the wheel's turn and modifiers, not where the pointer is.
-  QApplication::sendEvent(bar_, event);
-  return true;
 }
 
 }  // namespace zelvora

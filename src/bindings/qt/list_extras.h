@@ -1,12 +1,10 @@
 // What the lists offer beyond their bound behaviour, all without changing it: the whole text
-// of a cut-off row as a tooltip, the translation list's context menu, and the wheel over the
-// headword list handed to the scroll bar.
+// of a cut-off row as a tooltip and the translation list's context menu.
 #pragma once
 
 #include <QObject>
 
 class QListWidget;
-class QScrollBar;
 class QWidget;
 
 namespace zelvora {
@@ -30,18 +28,5 @@ class ClippedRowTips : public QObject {
 // The translation list's context menu: "Copy" (the line under the pointer) and "Copy entry"
 // (every line), onto the clipboard as plain text. The list's selection does not change.
 void AddTranslationMenu(QListWidget* list, const ListBox& control);
-
-// The wheel over `list` moves `bar` exactly as the wheel over the bar does, through the bar's
-// own user action.
-class WheelToScrollBar : public QObject {
- public:
-  WheelToScrollBar(QListWidget* list, QScrollBar* bar);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QScrollBar* bar_;
-};
 
 }  // namespace zelvora

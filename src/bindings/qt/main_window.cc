@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "bindings/common/mirrors.h"
+#include "bindings/common/tab_strip_layout.h"
 #include "bindings/qt/bound_widgets.h"
 #include "bindings/qt/desktop_frame.h"
 #include "bindings/qt/error_box.h"
@@ -179,12 +180,11 @@ void TForm1::BuildControls() {
   }
   ApplyControlSizes(form_, sizes_);
 
-  // Beyond the bound behaviour: cut-off rows readable, the wheel over the headword list, and
-  // a visible focus on the controls whose style draws none.
+  // Beyond the bound behaviour: cut-off rows readable, and a visible focus on the controls
+  // whose style draws none.
   new ClippedRowTips(ListBox1);
   new ClippedRowTips(ListBox2);
   AddTranslationMenu(ListBox2, form_.ListBox2);
-  new WheelToScrollBar(ListBox1, ScrollBar1);
   new FocusFrame(ScrollBar1, ScrollBar1);
   new FocusFrame(ListBox2, ListBox2->viewport());
 
@@ -225,7 +225,7 @@ void TForm1::StretchAlongEdges() {
   const EdgeStrips strips = zelvora::StretchAlongEdges(client->width(), client->height(), sizes_);
   Bevel1->setGeometry(ToQRect(strips.bevel));
   TabStrip->setGeometry(ToQRect(strips.tab_strip));
-  TabSet1->setGeometry(4, 0, TabSet1->sizeHint().width(), strips.tab_strip.height);
+  TabSet1->setGeometry(kFirstTabLeft, 0, TabSet1->sizeHint().width(), strips.tab_strip.height);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

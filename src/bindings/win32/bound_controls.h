@@ -74,8 +74,6 @@ class BoundEdit : public SubclassedWindow, public EditBox::Observer {
   EditBox& control_;
 };
 
-class BoundScrollBar;
-
 // LISTBOX (LBS_NOTIFY): the logic's rows and selected row. The navigation keys are the logic's
 // user action, as in every binding.
 class BoundList : public SubclassedWindow, public ListBox::Observer {
@@ -89,15 +87,13 @@ class BoundList : public SubclassedWindow, public ListBox::Observer {
 
   // LBN_SELCHANGE: the list's own keyboard handling selected another row.
   void SelectionChangedByKeyboard();
-  // The wheel over this list moves `bar` instead (the headword list's wheel).
-  void set_wheel_target(BoundScrollBar* bar) { wheel_target_ = bar; }
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   ListBox& control_;
-  BoundScrollBar* wheel_target_ = nullptr;
+  WheelTurns wheel_;
 };
 
 // SCROLLBAR (SBS_VERT): the control never moves by itself; each WM_VSCROLL it reports becomes
@@ -112,8 +108,6 @@ class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
   // WM_VSCROLL with request `code`. The thumb's place is read as the 32-bit nTrackPos: the
   // message's own position is 16-bit.
   void Scroll(int code);
-  // WM_MOUSEWHEEL's turn: lines by the system's setting, as the logic's wheel move.
-  void Wheel(int delta);
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -122,6 +116,9 @@ class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
   ScrollBar& control_;
   WheelTurns wheel_;
 };
+
+// The lines a notch of the wheel moves, as the system is set: -1 for a page.
+int SystemWheelLines();
 
 // The tab strip's own window class ("TTabSet"): version 6 of the common controls has no tabs
 // at the bottom (TCS_BOTTOM), so the binding paints the strip itself, the tabs hanging from its

@@ -58,8 +58,9 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_MOUSEWHEEL:
-      if (wheel_target_ == nullptr) break;
-      wheel_target_->Wheel(GET_WHEEL_DELTA_WPARAM(wparam));
+      if (!wheel_.Turn(binding_, control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines())) {
+        break;  // the translation list scrolls as its own
+      }
       return 0;
     case WM_CHAR:
       return 0;  // no type-to-find: a letter selects nothing

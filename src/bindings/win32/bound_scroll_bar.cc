@@ -63,12 +63,10 @@ void BoundScrollBar::Scroll(int code) {
   });
 }
 
-void BoundScrollBar::Wheel(int delta) {
+int SystemWheelLines() {
   UINT setting = kWheelLinesPerNotch;
   SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &setting, 0);
-  const int per_notch = setting == WHEEL_PAGESCROLL ? -1 : static_cast<int>(setting);
-  const int lines = wheel_.Lines(delta, per_notch, control_.LargeChange());
-  if (lines != 0) binding_.Run([&] { control_.UserWheel(lines); });
+  return setting == WHEEL_PAGESCROLL ? -1 : static_cast<int>(setting);
 }
 
 LRESULT BoundScrollBar::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -86,7 +84,7 @@ LRESULT BoundScrollBar::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return result;
     }
     case WM_MOUSEWHEEL:
-      Wheel(GET_WHEEL_DELTA_WPARAM(wparam));
+      wheel_.Turn(binding_, control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines());
       return 0;
     default:
       return Default(message, wparam, lparam);

@@ -88,7 +88,7 @@ TForm1::TForm1(platform::NativePath settings_path)
     binding_.show_focus = [this] { FocusChanged(form_.focus.focused()); };
     // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
     window_bounds_ = std::make_unique<WindowBoundsMirror>(
-        binding_, form_.Form1, [this] { return Facts().state; },
+        binding_, form_.Form1, [this] { return ShowStateNow(); },
         [this](const Bounds& b) { Place(hwnd_, b); });
   } catch (...) {
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
@@ -173,7 +173,6 @@ void TForm1::BuildControls() {
       Child(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kEdit1Id));
   ScrollBar1 = std::make_unique<BoundScrollBar>(
       binding_, form_.ScrollBar1, Child(L"SCROLLBAR", WS_TABSTOP | SBS_VERT, 0, kScrollBar1Id));
-  ListBox1->set_wheel_target(ScrollBar1.get());
   TabSet1 = Child(TabStripClass(), WS_CLIPSIBLINGS, 0, kTabSet1Id);
   Tabs = std::make_unique<BoundTabs>(binding_, form_.TabSet1, TabSet1);
   tab_font_.ApplyTo(TabSet1);
@@ -218,11 +217,14 @@ void TForm1::StretchAlongEdges() {
   Place(TabSet1, strips.tab_strip);
 }
 
+ShowState TForm1::ShowStateNow() const {
+  if (IsIconic(hwnd_)) return ShowState::kMinimized;
+  return IsZoomed(hwnd_) ? ShowState::kMaximized : ShowState::kNormal;
+}
+
 WindowFacts TForm1::Facts() const {
   WindowFacts facts;
-  facts.state = IsIconic(hwnd_)   ? ShowState::kMinimized
-                : IsZoomed(hwnd_) ? ShowState::kMaximized
-                                  : ShowState::kNormal;
+  facts.state = ShowStateNow();
   RECT frame;
   GetWindowRect(hwnd_, &frame);
   facts.frame = {frame.left, frame.top};

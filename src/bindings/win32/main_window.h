@@ -75,6 +75,7 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
   HWND Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id);
   void StretchAlongEdges();
   // How the window is shown now, and where its frame is.
+  ShowState ShowStateNow() const;
   WindowFacts Facts() const;
   void Command(UINT id, UINT code, HWND from);
   HWND WindowOf(const Control* control) const;

@@ -95,6 +95,12 @@ class MainForm {
   // Shows the About box modally and returns when the user has closed it.
   void AboutClick();
 
+  // The scroll bar that the mouse wheel over `control` moves: ScrollBar1 over the headword
+  // list and over the bar itself; none over the other controls, which scroll as their own.
+  ScrollBar* WheelBarOf(const Control& control) {
+    return &control == &ListBox1 || &control == &ScrollBar1 ? &ScrollBar1 : nullptr;
+  }
+
   // The controls that Tab walks, in order; TabSet1 is not among them.
   std::array<Control*, 4> TabOrder() { return {&ListBox1, &ListBox2, &Edit1, &ScrollBar1}; }
 
