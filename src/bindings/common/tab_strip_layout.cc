@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "browser/form/layout.h"
+
 namespace zelvora {
 
 namespace {
@@ -12,10 +14,6 @@ constexpr int kCaptionPadding = 6;  // between a caption and its tab's sides
 constexpr int kRaise = 2;           // how much wider on each side and deeper the selected tab is
 constexpr int kBottomMargin = 1;    // below the selected tab
 
-int Scaled(int declared, double scale) {
-  return static_cast<int>(std::lround(declared * scale));
-}
-
 bool Contains(const Bounds& b, int x, int y) {
   return x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height;
 }
@@ -25,11 +23,11 @@ bool Contains(const Bounds& b, int x, int y) {
 TabStripPlaces PlaceTabs(const std::vector<int>& caption_widths, int caption_height,
                          int strip_height, int selected, double declared_scale) {
   TabStripPlaces places;
-  places.edge_height = Scaled(kEdgeHeight, declared_scale);
-  const int raise = Scaled(kRaise, declared_scale);
-  const int padding = Scaled(kCaptionPadding, declared_scale);
-  const int raised_bottom = strip_height - Scaled(kBottomMargin, declared_scale);
-  int left = Scaled(kFirstTabLeft, declared_scale);
+  places.edge_height = ScaleDeclaredPixels(kEdgeHeight, declared_scale);
+  const int raise = ScaleDeclaredPixels(kRaise, declared_scale);
+  const int padding = ScaleDeclaredPixels(kCaptionPadding, declared_scale);
+  const int raised_bottom = strip_height - ScaleDeclaredPixels(kBottomMargin, declared_scale);
+  int left = ScaleDeclaredPixels(kFirstTabLeft, declared_scale);
   for (std::size_t i = 0; i < caption_widths.size(); ++i) {
     const int width = caption_widths[i] + 2 * padding;
     Bounds tab{left, places.edge_height, width, raised_bottom - raise - places.edge_height};

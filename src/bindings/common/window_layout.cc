@@ -1,35 +1,26 @@
 #include "bindings/common/window_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "browser/form/layout.h"
 #include "browser/form/main_form.h"
 
 namespace zelvora {
 
-namespace {
-
-int Scaled(int declared, double scale) {
-  return static_cast<int>(std::lround(declared * scale));
-}
-
-}  // namespace
-
 int ScaledLayoutUnit(int measured, double declared_scale) {
   // The unit that the declared geometry belongs to: the "System" font's 16 at 96 DPI.
   constexpr int kDeclaredUnit = 16;
   if (declared_scale <= 1.0) return measured;
-  return std::max(measured, Scaled(kDeclaredUnit, declared_scale));
+  return std::max(measured, ScaleDeclaredPixels(kDeclaredUnit, declared_scale));
 }
 
 ControlSizes SizeControls(const LayoutMetrics& m) {
   ControlSizes sizes;
   sizes.edit_height = m.list_line + 8;
   sizes.row_height = std::min(m.list_line, m.u);
-  sizes.scroll_width = Scaled(kScrollBarWidth, m.declared_scale);
-  sizes.bevel_height = Scaled(kBevelHeight, m.declared_scale);
-  sizes.tab_height = Scaled(kTabSetHeight, m.declared_scale);
+  sizes.scroll_width = ScaleDeclaredPixels(kScrollBarWidth, m.declared_scale);
+  sizes.bevel_height = ScaleDeclaredPixels(kBevelHeight, m.declared_scale);
+  sizes.tab_height = ScaleDeclaredPixels(kTabSetHeight, m.declared_scale);
   return sizes;
 }
 

@@ -4,13 +4,17 @@
 
 namespace zelvora {
 
+int ScaleDeclaredPixels(int declared, double declared_scale) {
+  return static_cast<int>(std::lround(declared * declared_scale));
+}
+
 MainLayout ComputeLayout(int u) {
   return ComputeLayout(u, 1.0);
 }
 
 MainLayout ComputeLayout(int u, double declared_scale) {
   const auto px = [declared_scale](int declared) {
-    return static_cast<int>(std::lround(declared * declared_scale));
+    return ScaleDeclaredPixels(declared, declared_scale);
   };
   MainLayout l;
   l.window_width = 30 * u + px(116);

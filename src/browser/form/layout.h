@@ -26,6 +26,9 @@ MainLayout ComputeLayout(int u);
 // display and u with them. At a scale of 1 it is ComputeLayout(u).
 MainLayout ComputeLayout(int u, double declared_scale);
 
+// A declared 96-DPI pixel value at `declared_scale`, rounded to the nearest pixel.
+int ScaleDeclaredPixels(int declared, double declared_scale);
+
 inline constexpr int kScrollBarWidth = 16;
 inline constexpr int kBevelHeight = 2;
 inline constexpr int kTabSetHeight = 24;
