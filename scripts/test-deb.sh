@@ -81,6 +81,7 @@ package_of() {
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ ", $depends," == *", trans-de-en,"* ]] || fail "Depends lacks trans-de-en"
+[[ ", $depends," == *", wordnet-base,"* ]] || fail "Depends lacks wordnet-base"
 for program in zelvora zelvora-dict; do
   for library in $(objdump -p "$work/root/usr/bin/$program" | awk '$1 == "NEEDED" {print $2}'); do
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found++ {print $NF}')

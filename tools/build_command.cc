@@ -9,6 +9,7 @@
 #include "compiler/ding_line.h"
 #include "compiler/glossary.h"
 #include "compiler/source_lines.h"
+#include "compiler/usage_counts.h"
 #include "dictionary/atomic_file.h"
 #include "dictionary/dictionary_writer.h"
 #include "file_problem.h"
@@ -24,7 +25,11 @@ struct BuildOptions {
   std::string source;
   std::optional<std::string> out_dir;
   std::optional<std::string> out_file;
+  std::optional<std::string> wordnet;  // WordNet's folder, or "" to go without
 };
+
+// Where Debian's package wordnet-base puts WordNet's counts of tagged senses and its forms.
+constexpr const char* kDefaultWordNet = "/usr/share/wordnet";
 
 BuildOptions ParseBuildOptions(const Arguments& args) {
   BuildOptions o;
@@ -40,6 +45,8 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
       o.out_dir = value();
     } else if (a == "-o") {
       o.out_file = value();
+    } else if (a == "--wordnet") {
+      o.wordnet = value();
     } else if (a.starts_with("-") || !o.source.empty()) {
       throw UsageError("build does not take \"" + a + "\"");
     } else {
@@ -49,6 +56,8 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
   if (o.source.empty()) throw UsageError("build needs a SOURCE");
   if (o.from == "ding") {
     if (!o.out_dir || o.out_file) throw UsageError("build --from ding takes --out-dir DIR");
+  } else if (o.wordnet) {
+    throw UsageError("--wordnet goes with --from ding");
   } else if (o.from == "tsv") {
     if (!o.out_file || o.out_dir) throw UsageError("build --from tsv takes -o FILE");
   } else {
@@ -79,9 +88,61 @@ void PrintReplaced(std::ostream& out, const compiler::ReplacementCounts& r) {
       << r.unstorable_in_text << " that a translation cannot hold\n";
 }
 
+// Runs `second` on a thread of its own while this one runs `first`; an error of either is
+// raised once both have ended.
+template <typename First, typename Second>
+void RunSideBySide(First first, Second second) {
+  std::exception_ptr second_failure;
+  std::thread thread([&] {
+    try {
+      second();
+    } catch (...) {
+      second_failure = std::current_exception();
+    }
+  });
+  try {
+    first();
+  } catch (...) {
+    thread.join();
+    throw;
+  }
+  thread.join();
+  if (second_failure) std::rethrow_exception(second_failure);
+}
+
+// WordNet's counts and forms from the folder named, which must hold them, or else from the
+// installed one when it is there. Without them the English senses are ordered by the word
+// list alone.
+compiler::UsageCounts ReadUsageCounts(const BuildOptions& o, std::ostream& out) {
+  if (o.wordnet && o.wordnet->empty()) return {};  // --wordnet "": without
+  const std::string folder = o.wordnet.value_or(kDefaultWordNet);
+  auto read = [&](const char* name) {
+    const std::string path = folder + "/" + name;
+    return NamingFile(path, [&] { return compiler::ReadSourceFile(path); });
+  };
+  std::string counts;
+  try {
+    counts = compiler::ReadSourceFile(folder + "/cntlist.rev");
+  } catch (const EInOutError& e) {
+    if (o.wordnet || e.code() != kFileNotFound)
+      throw FileProblem(folder + "/cntlist.rev", e.what());
+    out << "English word classes: " << folder << " not found (package wordnet-base)\n";
+    return {};
+  }
+  compiler::UsageCounts usage = compiler::UsageCounts::FromCntlist(counts);
+  usage.AddIrregularForms(compiler::WordClass::kNoun, read("noun.exc"));
+  usage.AddIrregularForms(compiler::WordClass::kVerb, read("verb.exc"));
+  usage.AddIrregularForms(compiler::WordClass::kAdjective, read("adj.exc"));
+  out << "English word classes: " << folder << '\n';
+  return usage;
+}
+
 int BuildDing(const BuildOptions& o, std::ostream& out) {
   const std::string source =
       NamingFile(o.source, [&] { return compiler::ReadSourceFile(o.source); });
+  const compiler::UsageCounts usage = ReadUsageCounts(o, out);
+  compiler::LanguageData data;
+  if (!usage.empty()) data.english_usage = &usage;
   Progress progress;
   struct Direction {
     const char* name;
@@ -92,8 +153,6 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
   };
   Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}},
                             {"e_g.lib", compiler::kEnglishSide, {}, 0, {}}};
-  // The two directions are independent; the second compiles on its own thread while this
-  // one compiles the first and shows the progress.
   auto compile = [&](Direction& d, Progress* shown) {
     const std::string name = d.name;
     compiler::ProgressFn report;
@@ -107,25 +166,13 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
         }
       };
     }
-    d.bytes = compiler::CompileDingFile(source, o.source, d.from, d.result, report);
+    d.bytes = compiler::CompileDingFile(source, o.source, d.from, d.result, report, data);
     d.entries = d.result.entry_count;
   };
-  std::exception_ptr second_failure;
-  std::thread second([&] {
-    try {
-      compile(directions[1], nullptr);
-    } catch (...) {
-      second_failure = std::current_exception();
-    }
-  });
-  try {
-    compile(directions[0], &progress);
-  } catch (...) {
-    second.join();
-    throw;
-  }
-  second.join();
-  if (second_failure) std::rethrow_exception(second_failure);
+  // The two directions are independent; the second compiles on its own thread while this
+  // one compiles the first and shows the progress.
+  RunSideBySide([&] { compile(directions[0], &progress); },
+                [&] { compile(directions[1], nullptr); });
   progress.Show("writing");
   // Both files are complete beside their targets before either is renamed into place.
   const std::string german_path = *o.out_dir + "/" + directions[0].name;

@@ -13,7 +13,7 @@ const std::string_view kUsage =
     "       zelvora-dict lookup [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
     "       zelvora-dict grep [--dir DIR] [--de|--en] [--tsv] [-i] [-w] [-m N] [--] TEXT\n"
     "       zelvora-dict suggest [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
-    "       zelvora-dict build --from ding SOURCE --out-dir DIR\n"
+    "       zelvora-dict build --from ding SOURCE --out-dir DIR [--wordnet DIR]\n"
     "       zelvora-dict build --from tsv SOURCE -o FILE\n"
     "       zelvora-dict --help | -h | --version\n";
 
@@ -65,9 +65,11 @@ const std::string_view kHelp =
     "  nothing.\n"
     "\n"
     "Building (nothing is written when the source has an error):\n"
-    "  build --from ding SOURCE --out-dir DIR\n"
+    "  build --from ding SOURCE --out-dir DIR [--wordnet DIR]\n"
     "                     compiles the Ding German-English word list (for instance\n"
-    "                     /usr/share/trans/de-en) into DIR/e_g.lib and DIR/g_e.lib\n"
+    "                     /usr/share/trans/de-en) into DIR/e_g.lib and DIR/g_e.lib;\n"
+    "                     WordNet's counts in DIR (default /usr/share/wordnet, when\n"
+    "                     there; \"\" for none) tell how common English words and uses are\n"
     "  build --from tsv SOURCE -o FILE\n"
     "                     compiles one glossary (format below) into FILE\n"
     "  Characters a dictionary cannot hold are replaced by visible stand-ins (Greek letters\n"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "compile_paths.h"
+#include "compiled_ding.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/inflected_forms.h"
@@ -23,56 +24,6 @@
 
 namespace zelvora::compiler {
 namespace {
-
-// One direction of the whole word list, compiled once per test program and written to a
-// file that the reader opens as the viewer does.
-class CompiledDirection {
- public:
-  // nullptr when the word list is not installed.
-  static CompiledDirection* For(int side) {
-    static std::map<int, std::unique_ptr<CompiledDirection>> compiled;
-    auto& slot = compiled[side];
-    if (!slot) {
-      const std::optional<std::string> source = ReadDingList();
-      if (!source) return nullptr;
-      slot.reset(new CompiledDirection(*source, side));
-    }
-    return slot.get();
-  }
-
-  struct Found {
-    std::string headword;            // UTF-8
-    std::vector<std::string> lines;  // UTF-8
-  };
-  // Where typing `word` (UTF-8) lands.
-  Found Lookup(const std::string& word) {
-    const std::string typed = Utf8ToCp1252(word);
-    const std::int32_t index = FindHeadword(reader_, NormalizeKey(typed), direction_, typed);
-    Found found;
-    reader_.OpenDictionary(direction_);
-    found.headword = Cp1252ToUtf8(reader_.ReadHeadword(index));
-    reader_.CloseDictionary();
-    reader_.ReadEntryLines(direction_, index, [&](std::string_view line) {
-      found.lines.push_back(Cp1252ToUtf8(line));
-    });
-    return found;
-  }
-
- private:
-  CompiledDirection(const std::string& source, int side)
-      : direction_(side == kGermanSide ? kGermanEnglish : kEnglishGerman) {
-    DingDirection summary;
-    const std::string path = folder_.File(side == kGermanSide ? "g_e.lib" : "e_g.lib");
-    testing::WriteBytes(path, CompileDingFile(source, kDingPath, side, summary));
-    reader_.SetFileName(kEnglishGerman, path);
-    reader_.SetFileName(kGermanEnglish, path);
-    reader_.ReadWordCounts();
-  }
-
-  testing::TempDir folder_;
-  DictionaryReader reader_;
-  int direction_;
-};
 
 // A form as it stands in a text and the everyday translations, one of which the first line
 // must hold as a whole word.
@@ -304,7 +255,7 @@ TEST(InflectedHeadwordsTest, SlashesAndGrammarBracesThatNameNoFormChangeNothing)
                                       "gehen"}));
   EXPECT_EQ(HeadwordsOf(source, kEnglishSide),
             (std::vector<std::string>{"he/she", "and/or", "kilometres per hour", "km/h", "house",
-                                      "to go"}));
+                                      "to go", "go"}));
   EXPECT_EQ(EntryOf(source, kGermanSide, "er/sie"),
             (std::vector<std::string>{"{ppron}  -  he/she"}));
 }

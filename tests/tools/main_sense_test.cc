@@ -4,11 +4,11 @@
 
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "compile_paths.h"
+#include "compiled_ding.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/group_rank.h"
@@ -44,9 +44,10 @@ TEST(GroupOrderTest, TheMainSenseComesFirstAndEveryGroupIsKept) {
       {"a narrowing comment goes behind",
        "gehen {vi} (enden) :: to turn out\ngehen {vi} :: to go\n", kGermanSide, "gehen",
        "[v/i.]  -  to go"},
-      {"a region label narrows nothing: source order stays",
-       "Aufzug {m} :: lift [Br.]\nHub {m} :: lift\n", kEnglishSide, "lift",
-       "[Br.]  -  Aufzug [m.]"},
+      {"a region label weighs a little", "Aufzug {m} :: lift [Br.]\nHub {m} :: lift\n",
+       kEnglishSide, "lift", "Hub [m.]"},
+      {"equal labels keep the source order", "Aufzug {m} :: lift [Br.]\nAufzug {m} :: lift [Am.]\n",
+       kEnglishSide, "lift", "[Br.]  -  Aufzug [m.]"},
       {"inflections and examples mark the central sense, a label notwithstanding",
        "Geschlecht {n}; Familie {f} :: house\n"
        "Haus {n} [arch.] | H\xC3\xA4user {pl} | a | b | c | d :: house | houses | a | b | c | d\n",
@@ -76,47 +77,56 @@ TEST(GroupOrderTest, EqualRanksKeepSourceOrderAndNoLineIsLost) {
     if (e.headword != "Bank") continue;
     for (const EntryLine& l : e.lines) texts.push_back(l.separator ? "<separator>" : l.text);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"[f.]  -  bench", "[f.]  -  settle",
-                                             "[f.] [fin.]  -  bank", "[f.] [geol.]  -  sandbank",
-                                             "<separator>", "[f.]  -  shore", "also: Ufer [n.]"}));
+  // A label weighs more than a minor synonym's place: "shore" goes before "bank" and
+  // "sandbank", which keep their order.
+  EXPECT_EQ(texts, (std::vector<std::string>{"[f.]  -  bench", "[f.]  -  settle", "<separator>",
+                                             "[f.]  -  shore", "also: Ufer [n.]", "<separator>",
+                                             "[f.] [fin.]  -  bank", "[f.] [geol.]  -  sandbank"}));
 }
 
-TEST(GroupOrderTest, RankFollowsRoleSizeAndNarrowing) {
-  // Ranks only order; what matters is that each cue moves a group the right way.
-  GroupTraits rich_main{.main_word = true, .more_senses = true, .examples = true};
-  GroupTraits rich_main_narrowed{
-      .main_word = true, .more_senses = true, .examples = true, .narrowed = true};
-  GroupTraits main{.main_word = true, .more_senses = true};
-  GroupTraits main_narrowed{.main_word = true, .narrowed = true};
-  GroupTraits synonym{};
-  GroupTraits synonym_narrowed{.narrowed = true};
-  GroupTraits see_also{.more_senses = true, .see_also = true};
-  const GroupTraits in_order[] = {rich_main, rich_main_narrowed, main,    main_narrowed,
-                                  synonym,   synonym_narrowed,   see_also};
-  for (std::size_t i = 1; i < std::size(in_order); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_LT(GroupRank(in_order[i - 1]), GroupRank(in_order[i]));
-  }
-}
-
-TEST(GroupOrderTest, OnlyNarrowedCentralEntriesAreOrderedByTheirSize) {
-  // "fast (speed)" in a line of 9 senses goes before "fast (act of fasting)" in one of 6; two
-  // plain central entries keep the source order, whatever their size.
-  auto central = [](bool narrowed, std::size_t senses) {
-    return GroupTraits{.main_word = true,
-                       .more_senses = true,
-                       .examples = true,
-                       .narrowed = narrowed,
-                       .senses = senses};
+TEST(GroupOrderTest, EachCueMovesAGroupTheWayItSays) {
+  // Ranks only order: each case holds two groups that differ in one cue, the first of which
+  // must come before the second.
+  const GroupTraits plain{.main_word = true, .commonness = 5};
+  auto with = [&](auto change) {
+    GroupTraits t = plain;
+    change(t);
+    return t;
   };
-  EXPECT_LT(GroupRank(central(true, 9)), GroupRank(central(true, 6)));
-  EXPECT_LT(GroupRank(central(true, 500)), GroupRank(central(true, 6)));
-  EXPECT_EQ(GroupRank(central(false, 9)), GroupRank(central(false, 6)));
-  // However big, a narrowed central entry stays behind a plain one and before a plain main
-  // word's small line.
-  const GroupTraits small_main{.main_word = true, .more_senses = true};
-  EXPECT_LT(GroupRank(central(false, 6)), GroupRank(central(true, 500)));
-  EXPECT_LT(GroupRank(central(true, 6)), GroupRank(small_main));
+  struct Case {
+    const char* what;
+    GroupTraits before;
+    GroupTraits after;
+  };
+  const Case cases[] = {
+      {"a commoner translation", with([](GroupTraits& t) { t.commonness = 7; }), plain},
+      {"the line that lists the forms", with([](GroupTraits& t) { t.lists_forms = true; }), plain},
+      {"the main word before a minor synonym", plain,
+       with([](GroupTraits& t) { t.main_word = false, t.place = 3; })},
+      {"no usage label", plain, with([](GroupTraits& t) { t.labels = 1; })},
+      {"not dated", plain, with([](GroupTraits& t) { t.dated = true; })},
+      {"no narrowing comment", plain, with([](GroupTraits& t) { t.comment = true; })},
+      {"a region label weighs less than a usage label", with([](GroupTraits& t) { t.regions = 1; }),
+       with([](GroupTraits& t) { t.labels = 1; })},
+      {"a word before a phrase", plain, with([](GroupTraits& t) { t.translation_words = 3; })},
+      {"the commoner word class", plain, with([](GroupTraits& t) { t.rarer_use = 2; })},
+      // Classes that no cue outweighs.
+      {"a function word's grammatical sense before the richest line",
+       with([](GroupTraits& t) { t.grammatical = true, t.commonness = 0, t.labels = 3; }),
+       with([](GroupTraits& t) { t.lists_forms = true, t.examples = true, t.commonness = 12; })},
+      {"a sense of the word's own before a reference to another word",
+       with([](GroupTraits& t) { t.labels = 1; }),
+       with([](GroupTraits& t) { t.see_also = true, t.lists_forms = true; })},
+      {"a sense of the word's own before its being a form of another word", plain,
+       with([](GroupTraits& t) { t.form_only = true; })},
+      {"but the form of an everyday word before a rare old sense of its own",
+       with([](GroupTraits& t) { t.form_only = true, t.lists_forms = true, t.commonness = 8; }),
+       with([](GroupTraits& t) { t.dated = true, t.labels = 1, t.commonness = 1; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_LT(GroupRank(c.before), GroupRank(c.after));
+  }
 }
 
 TEST(GroupOrderTest, NarrowedSensesAreToldFromTheTerms) {
@@ -257,67 +267,39 @@ const std::vector<Everyday>& EnglishWords() {
   return words;
 }
 
-// The entry's lines in UTF-8, those of split entries one after another.
-std::vector<std::string> EntryTexts(const DingDirection& d, const std::string& headword) {
-  std::vector<std::string> lines;
-  for (const DictionaryEntry& e : d.entries) {
-    if (e.headword != headword) continue;
-    for (const EntryLine& l : e.lines) lines.push_back(l.separator ? "" : Cp1252ToUtf8(l.text));
-  }
-  return lines;
-}
-
-// The lines of the Ding list that hold one of `words`: every line that gives the words a
-// group, so their entries compile exactly as from the whole list.
-std::string LinesHolding(const std::string& source, const std::vector<Everyday>& words) {
-  std::string out;
-  std::istringstream in(source);
-  std::string line;
-  while (std::getline(in, line)) {
-    for (const Everyday& w : words) {
-      if (HoldsWord(line, w.word)) {
-        out += line;
-        out += '\n';
-        break;
-      }
-    }
-  }
-  return out;
-}
-
-class EverydayWordsTest : public testing::TestWithParam<int> {};
+class EverydayWordsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EverydayWordsTest, FirstLineHoldsTheEverydayTranslation) {
-  const std::optional<std::string> source = ReadDingList();
-  if (!source) {
+  const int side = GetParam();
+  CompiledDirection* compiled = CompiledDirection::For(side);
+  if (compiled == nullptr) {
     GTEST_SKIP() << kDingPath << " is not installed (Debian package trans-de-en)";
   }
-  const int side = GetParam();
   const std::vector<Everyday>& words = side == kGermanSide ? GermanWords() : EnglishWords();
-  const DingDirection d = CompileDing(LinesHolding(*source, words), "de-en", side);
   int passed = 0;
   for (const Everyday& w : words) {
     SCOPED_TRACE(w.word);
-    const std::vector<std::string> lines = EntryTexts(d, Utf8ToCp1252(w.word));
-    ASSERT_FALSE(lines.empty()) << w.word << " has no entry";
+    const CompiledDirection::Found found = compiled->Lookup(w.word);
+    ASSERT_EQ(found.headword, w.word) << "typing it lands elsewhere";
+    ASSERT_FALSE(found.lines.empty()) << w.word << " has no line";
     bool opens = false;
     bool anywhere = false;
     for (const char* t : w.translations) {
-      opens |= HoldsWord(lines.front(), t);
-      for (const std::string& l : lines) anywhere |= HoldsWord(l, t);
+      opens |= HoldsWord(found.lines.front(), t);
+      for (const std::string& l : found.lines) anywhere |= HoldsWord(l, t);
     }
     if (w.later) {
       EXPECT_TRUE(anywhere) << w.word << " lost its everyday translation";
     } else {
-      EXPECT_TRUE(opens) << w.word << " opens with: " << lines.front();
+      EXPECT_TRUE(opens) << w.word << " opens with: " << found.lines.front();
     }
     passed += opens ? 1 : 0;
   }
   std::cout << passed << " of " << words.size() << " everyday words open with their translation\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSides, EverydayWordsTest, testing::Values(kGermanSide, kEnglishSide),
-                         [](const testing::TestParamInfo<int>& info) {
+INSTANTIATE_TEST_SUITE_P(BothSides, EverydayWordsTest, ::testing::Values(kGermanSide, kEnglishSide),
+                         [](const ::testing::TestParamInfo<int>& info) {
                            return info.param == kGermanSide ? "German" : "English";
                          });
 

@@ -428,8 +428,10 @@ TEST(SuggestQualityTest, TheIntendedWordComesFirstOnTheDingWordList) {
   for (const Misspelling& m : table) {
     const ToolRun run = RunTool({"suggest", "--dir", dir.path(), m.direction, m.typed});
     const std::string top = FirstLine(run.out);
-    // "separate" may come as the verb "to separate".
-    if (top == m.intended || top == std::string("to ") + m.intended) {
+    // "separate" may come as the verb "to separate", "to receive" as "receive".
+    const std::string_view intended = m.intended;
+    if (top == intended || top == std::string("to ") + m.intended ||
+        (intended.starts_with("to ") && top == intended.substr(3))) {
       ++first;
     } else {
       missed += std::string(m.typed) + " gave " + top + "; ";

@@ -5,10 +5,14 @@
 #include <stdexcept>
 
 #include "compiler/ding_line.h"
+#include "compiler/function_words.h"
 #include "compiler/group_rank.h"
 #include "compiler/inflected_forms.h"
 #include "compiler/source_error.h"
 #include "compiler/term.h"
+#include "compiler/usage_counts.h"
+#include "compiler/verb_reach.h"
+#include "compiler/word_counts.h"
 #include "dictionary/search.h"
 
 namespace zelvora::compiler {
@@ -59,6 +63,9 @@ struct SideTerms {
   // [term], its irregular verb forms: verb_forms[verb_forms_start[t] ... [t + 1])
   std::vector<std::size_t> verb_forms_start;
   std::vector<std::string_view> verb_forms;
+  // [term], the verb as typed (verb_reach.h): bare_verbs[bare_verbs_start[t] ... [t + 1])
+  std::vector<std::size_t> bare_verbs_start;
+  std::vector<std::string_view> bare_verbs;
 
   std::size_t Index(std::size_t sense, std::size_t synonym) const {
     return sense_start[sense] + synonym;
@@ -80,16 +87,46 @@ struct SideTerms {
 
 // `source` is the side `side` whose terms become headwords; the other side needs only its
 // text.
-void AnalyseSide(const std::vector<Sense>& senses, bool source, int side, SideTerms& out) {
+// Whether any term of `sense` is labelled a verb; the list labels a group of synonyms once,
+// after the last ("etw. erledigen; etw. tun; etw. machen {vt}").
+bool IsVerbSense(const Sense& sense) {
+  return std::any_of(sense.begin(), sense.end(), IsLabelledVerb);
+}
+
+// The verbs as typed that a term of a verb sense gives: a German verb without its object
+// ("machen" of "etw. machen"); an English verb without its object ("to enjoy" of "to enjoy
+// sth.") and without its "to" ("enjoy", "stay" of "to stay").
+void AddBareVerbs(std::string_view headword, int side, std::vector<std::string_view>& out) {
+  if (side == kGermanSide) {
+    if (const std::string_view verb = GermanBareVerb(headword); !verb.empty()) out.push_back(verb);
+    return;
+  }
+  std::string_view verb = EnglishBareVerb(headword);
+  if (!verb.empty()) {
+    out.push_back(verb);
+  } else {
+    verb = headword;
+  }
+  if (const std::string_view word = WithoutTo(verb); !word.empty()) out.push_back(word);
+}
+
+void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* partner, int side,
+                 SideTerms& out) {
+  const bool source = partner != nullptr;
   out.term_count = out.sense_count = 0;
   out.sense_start.clear();
   out.person_form_at.clear();
   out.verb_forms_start.clear();
   out.verb_forms.clear();
-  for (const Sense& sense : senses) {
+  out.bare_verbs_start.clear();
+  out.bare_verbs.clear();
+  for (std::size_t k = 0; k < senses.size(); ++k) {
+    const Sense& sense = senses[k];
     out.sense_start.push_back(out.term_count);
     std::string& joined = NextSlot(out.senses, out.sense_count);
     joined.clear();
+    // German labels a verb on its own side, English verbs are labelled on the German side.
+    const bool verb_sense = source && IsVerbSense(side == kGermanSide ? sense : (*partner)[k]);
     for (std::string_view term : sense) {
       AnalysedTerm& t = NextSlot(out.terms, out.term_count);
       if (source) {
@@ -98,6 +135,8 @@ void AnalyseSide(const std::vector<Sense>& senses, bool source, int side, SideTe
         out.person_form_at.push_back(FormAfterPronouns(t.headword, side));
         out.verb_forms_start.push_back(out.verb_forms.size());
         if (side == kEnglishSide) IrregularVerbForms(term, out.verb_forms);
+        out.bare_verbs_start.push_back(out.bare_verbs.size());
+        if (verb_sense) AddBareVerbs(t.headword, side, out.bare_verbs);
       } else {
         RenderTerm(term, t.rendered);
       }
@@ -108,6 +147,7 @@ void AnalyseSide(const std::vector<Sense>& senses, bool source, int side, SideTe
   }
   out.sense_start.push_back(out.term_count);
   out.verb_forms_start.push_back(out.verb_forms.size());
+  out.bare_verbs_start.push_back(out.bare_verbs.size());
 }
 
 // How a headword stands at one term of a line.
@@ -115,6 +155,7 @@ enum class Standing : std::uint8_t {
   kTerm,        // it is the term's headword
   kPersonForm,  // the form after the term's pronouns: "ging" of "ich/er/sie ging"
   kVerbForm,    // an irregular form of the term's verb that no sense of the line spells out
+  kBareVerb,    // the term's verb as typed: "machen" of "etw. machen", "stay" of "to stay"
 };
 
 struct At {
@@ -189,6 +230,10 @@ void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
         continue;
       }
       AddOccurrence(work, h, At{k, j, Standing::kTerm});
+      const std::size_t t = from.Index(k, j);
+      for (std::size_t v = from.bare_verbs_start[t]; v < from.bare_verbs_start[t + 1]; ++v) {
+        AddOccurrence(work, from.bare_verbs[v], At{k, j, Standing::kBareVerb});
+      }
       if (const std::string_view form = from.PersonForm(k, j); !form.empty()) {
         AddOccurrence(work, form, At{k, j, Standing::kPersonForm});
       }
@@ -211,35 +256,19 @@ void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
   }
 }
 
-// What the ranks of forms need to know of a line, worked out when a form first asks.
-class FormRanking {
+// Which word of a line a form belongs to, worked out when a form first asks.
+class FormBase {
  public:
-  FormRanking(const DingLine& line, int from, const SideTerms& src, std::string_view main_word)
-      : line_(line), from_(from), src_(src), main_word_(main_word) {}
+  FormBase(const DingLine& line, int from, const SideTerms& src)
+      : line_(line), from_(from), src_(src) {}
 
-  // The rank of a group whose headword stands at `at`, when it stands there as a form of a
-  // term of the line's first sense: ranked as that term's group. nullopt for anything else.
-  std::optional<std::uint8_t> RankAsFirstSense(const At& at) {
-    const std::optional<std::size_t> base = FirstSenseTerm(at);
-    if (!base) return std::nullopt;
-    const std::size_t senses = line_.sides[from_].size();
-    GroupTraits traits;
-    traits.main_word = src_.Term(0, *base).headword == main_word_;
-    traits.more_senses = senses > 1;
-    traits.examples = senses >= kSensesOfACentralEntry;
-    if (!first_sense_narrowed_) first_sense_narrowed_ = SenseIsNarrowed(line_, 0, from_);
-    traits.narrowed = *first_sense_narrowed_;
-    traits.senses = senses;
-    return GroupRank(traits);
-  }
-
- private:
   // The synonym of the first sense whose form the headword at `at` is. The forms of a word
   // follow its sense, on both sides with no more words than the word: "Hunde {pl} :: dogs",
   // "ich/er/sie ging :: I/he/she went", not "knurriger Hund :: growler" in the line of "Hund
   // :: dog". They end where a sense names a word of its own ("Haushund {m}"). A sense's
   // synonyms are the forms of the first sense's synonyms of the same place.
   std::optional<std::size_t> FirstSenseTerm(const At& at) {
+    if (at.standing == Standing::kBareVerb) return std::nullopt;  // the term's own verb
     const std::size_t first_synonyms = src_.Synonyms(0);
     if (first_synonyms == 0) return std::nullopt;
     if (at.sense == 0) {
@@ -268,6 +297,7 @@ class FormRanking {
     return base;
   }
 
+ private:
   bool SenseIsPlural(std::size_t sense) const {
     for (const auto& side : line_.sides) {
       for (std::string_view term : side[sense]) {
@@ -278,9 +308,13 @@ class FormRanking {
   }
 
   // Whether `form` begins with the letter that `word` does, umlauts folded, after the "to" of
-  // an English verb or the "ge" of a German participle ("gesehen" of "sehen").
+  // an English verb, the object of a German one ("etw. sehen") or the "ge" of a German
+  // participle ("gesehen" of "sehen").
   static bool SharesFirstLetter(std::string_view form, std::string_view word, int side) {
     if (side == kEnglishSide && word.starts_with("to ")) word.remove_prefix(3);
+    if (side == kGermanSide) {
+      if (const std::string_view verb = GermanBareVerb(word); !verb.empty()) word = verb;
+    }
     const std::string f = NormalizeKey(form);
     const std::string w = NormalizeKey(word);
     if (f.empty() || w.empty()) return false;
@@ -315,26 +349,82 @@ class FormRanking {
   const DingLine& line_;
   const int from_;
   const SideTerms& src_;
-  const std::string_view main_word_;
-  std::optional<bool> first_sense_narrowed_;
   std::optional<std::size_t> first_other_word_;
 };
 
+// Whether the first word (English) or the last word (German) of a term ends as a present
+// participle does: "doing", "abhängig machend".
+bool IsParticiple(std::string_view term, int side) {
+  term = TrimSpaces(term.substr(0, term.find_first_of("{[(")));
+  const std::string_view word =
+      side == kEnglishSide ? term.substr(0, term.find(' ')) : term.substr(term.rfind(' ') + 1);
+  return word.ends_with(side == kEnglishSide ? "ing" : "end");
+}
+
+// Whether a line lists its first word's forms: pronouns with a form ("er/sie macht"), a
+// plural in its second sense, or a second sense of present participles ("erledigend; tuend |
+// doing"), which begins the conjugation that the word list gives on a verb's main line.
+bool ListsForms(const DingLine& line, const SideTerms& src) {
+  for (const std::size_t at : src.person_form_at) {
+    if (at != std::string_view::npos) return true;
+  }
+  if (line.sides[0].size() < 2) return false;
+  for (int side = 0; side < 2; ++side) {
+    const Sense& second = line.sides[side][1];
+    if (second.empty()) continue;
+    if (std::any_of(second.begin(), second.end(), [](std::string_view term) {
+          return term.find("{pl}") != std::string_view::npos;
+        })) {
+      return true;
+    }
+    if (std::all_of(second.begin(), second.end(),
+                    [side](std::string_view term) { return IsParticiple(term, side); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Hands the groups of `line` for the headwords of side `from` to `sink`: BeginGroup(headword)
 // for each, then AddLine(text) for each of its lines.
+// The word class that a sense of a line gives an English headword: what the German side's
+// labels say ("{f}" a noun, "{adj}" an adjective), a verb for the "W" of "to W".
+WordClass ClassOfSense(const DingLine& line, const At& at, std::string_view headword) {
+  if (at.standing == Standing::kBareVerb && !headword.starts_with("to ")) return WordClass::kVerb;
+  WordClass found = WordClass::kUnknown;
+  for (std::string_view term : line.sides[kGermanSide][at.sense]) {
+    const bool labelled = AnyBracedLabel(term, [&](std::string_view label) {
+      if (label == "m" || label == "f" || label == "n" || label == "pl" || label == "m,f" ||
+          label == "m,n" || label == "f,n") {
+        found = WordClass::kNoun;
+      } else if (label == "adj") {
+        found = WordClass::kAdjective;
+      } else if (label == "adv") {
+        found = WordClass::kAdverb;
+      } else if (IsVerbLabel(label)) {
+        found = WordClass::kVerb;
+      }
+      return found != WordClass::kUnknown;
+    });
+    if (labelled) return found;
+  }
+  return WordClass::kUnknown;
+}
+
 template <typename Sink>
-void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, LineWork& work,
-                Sink& sink) {
+void EmitGroups(const DingLine& line, int from, const WordCounts* counts, const LanguageData& data,
+                std::int64_t* skipped_terms, LineWork& work, Sink& sink) {
   const std::vector<Sense>& source = line.sides[from];
-  AnalyseSide(source, true, from, work.src);
-  AnalyseSide(line.sides[1 - from], false, 1 - from, work.dst);
+  AnalyseSide(source, &line.sides[1 - from], from, work.src);
+  AnalyseSide(line.sides[1 - from], nullptr, 1 - from, work.dst);
   const SideTerms& src = work.src;
   const SideTerms& dst = work.dst;
   const std::string_view main_word = src.sense_count > 0 && src.Synonyms(0) > 0
                                          ? std::string_view(src.Term(0, 0).headword)
                                          : std::string_view();
   std::string& text = work.line;
-  FormRanking form_ranking(line, from, src, main_word);
+  FormBase form_base(line, from, src);
+  const bool lists_forms = ListsForms(line, src);
 
   FindOccurrences(work, skipped_terms);
   for (std::size_t f = 0; f < work.found_count; ++f) {
@@ -344,23 +434,60 @@ void EmitGroups(const DingLine& line, int from, std::int64_t* skipped_terms, Lin
     for (const At& at : o.at) work.own_sense[at.sense] = true;
     bool more_senses = false;
     for (std::size_t k = 0; k < source.size(); ++k) more_senses |= !work.own_sense[k];
-    const bool is_main = headword == main_word;
-    // A synonym of the main word finds it named in its "also" line already.
-    const bool see_also = !is_main && more_senses && !main_word.empty() && !work.own_sense[0];
-    GroupTraits traits;
-    traits.main_word = is_main;
-    traits.more_senses = more_senses;
-    traits.examples = source.size() >= kSensesOfACentralEntry;
-    traits.narrowed = SenseIsNarrowed(line, o.at.front().sense, from);
-    traits.see_also = see_also;
-    traits.senses = source.size();
-    std::uint8_t rank = GroupRank(traits);
+    // The headword's own standing in the line: a term or its verb as typed, not a form of
+    // another word; a group of forms only is ranked at the term it is a form of.
+    std::optional<At> own;
+    std::optional<At> base;
+    bool is_main = false;
     for (const At& at : o.at) {
-      if (at.standing == Standing::kTerm && at.sense == 0) continue;
-      if (const std::optional<std::uint8_t> as_form = form_ranking.RankAsFirstSense(at)) {
-        rank = std::min(rank, *as_form);
+      const bool term = at.standing == Standing::kTerm || at.standing == Standing::kBareVerb;
+      is_main |= term && at.sense == 0 && at.synonym == 0;
+      if (own || base) continue;
+      const std::optional<std::size_t> form_of =
+          term && at.sense == 0 ? std::nullopt : form_base.FirstSenseTerm(at);
+      if (form_of) {
+        base = At{0, *form_of, Standing::kTerm};
+      } else if (term) {
+        own = at;
       }
     }
+    // A form's group is ranked by its own sense's labels and the word's: "Tage [ugs.] [med.]"
+    // behind "Tage", the days; and by how common the word it belongs to is.
+    const At ranked_at = own.value_or(base.value_or(o.at.front()));
+    const At labelled_at = own.value_or(o.at.front());
+    // A synonym of the main word finds it named in its "also" line already.
+    const bool see_also = !is_main && more_senses && !main_word.empty() && !work.own_sense[0];
+    SenseLabels labels = LabelsOfSense(line, labelled_at.sense, from, labelled_at.synonym);
+    if (base) {
+      const SenseLabels word = LabelsOfSense(line, base->sense, from, base->synonym);
+      labels.labels += word.labels;
+      labels.regions += word.regions;
+      labels.dated |= word.dated;
+      labels.comment |= word.comment;
+    }
+    GroupTraits traits;
+    traits.main_word = own ? is_main : ranked_at.synonym == 0 && ranked_at.sense == 0;
+    traits.more_senses = more_senses;
+    traits.examples = ranked_at.sense == 0 && source.size() >= kSensesOfACentralEntry;
+    traits.lists_forms = lists_forms && ranked_at.sense == 0;
+    traits.see_also = see_also && own.has_value();  // a form shows whose form it is
+    traits.form_only = !own;
+    traits.grammatical = own && IsGrammaticalSense(from, headword, dst.senses[ranked_at.sense]);
+    traits.labels = labels.labels;
+    traits.regions = labels.regions;
+    traits.dated = labels.dated;
+    traits.comment = labels.comment;
+    traits.place = ranked_at.synonym;
+    if (counts != nullptr && dst.Synonyms(ranked_at.sense) > 0) {
+      const WordCounts::Commonness c = counts->Assess(dst.Term(ranked_at.sense, 0).rendered);
+      traits.commonness = c.rarest;
+      traits.translation_words = c.words;
+    }
+    if (from == kEnglishSide && data.english_usage != nullptr) {
+      traits.rarer_use = data.english_usage->Shortfall(
+          headword, ClassOfSense(line, ranked_at, headword), traits.form_only);
+    }
+    const std::uint8_t rank = GroupRank(traits);
     sink.BeginGroup(headword, rank);
     for (const auto& [k, j, standing] : o.at) {
       const AnalysedTerm& term = src.Term(k, j);
@@ -414,20 +541,26 @@ struct GroupList {
 
 }  // namespace
 
-std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from, std::int64_t* skipped_terms) {
+std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from, std::int64_t* skipped_terms,
+                                    const WordCounts* counts, const LanguageData& data) {
   LineWork work;
   GroupList list;
-  EmitGroups(line, from, skipped_terms, work, list);
+  EmitGroups(line, from, counts, data, skipped_terms, work, list);
   return std::move(list.groups);
 }
 
 namespace {
 
 // Gathers every line's groups of direction `from` in `collector`, counting in `out`.
+template <typename Sink>
 void CollectDing(std::string_view utf8_source, const std::string& source_name, int from,
-                 const ProgressFn& progress, EntryCollector& collector, DingDirection& out) {
+                 const ProgressFn& progress, const LanguageData& data, Sink& collector,
+                 DingDirection& out) {
   DingLine line;
   LineWork work;
+  // How common the translations are, over the side they are in.
+  WordCounts counts = WordCounts::OfSide(utf8_source, 1 - from);
+  if (1 - from == kEnglishSide) counts.PreferUsage(data.english_usage);
   ForEachSourceLine(
       utf8_source, source_name, out.replaced,
       [&](std::int64_t number, std::string_view text) {
@@ -438,7 +571,7 @@ void CollectDing(std::string_view utf8_source, const std::string& source_name, i
         } catch (const std::invalid_argument& e) {
           throw SourceError(source_name, number, e.what());
         }
-        EmitGroups(line, from, &out.skipped_terms, work, collector);
+        EmitGroups(line, from, &counts, data, &out.skipped_terms, work, collector);
       },
       progress);
 }
@@ -451,20 +584,21 @@ std::size_t ExpectedHeadwords(std::string_view utf8_source) {
 }  // namespace
 
 DingDirection CompileDing(std::string_view utf8_source, const std::string& source_name, int from,
-                          const ProgressFn& progress) {
+                          const ProgressFn& progress, const LanguageData& data) {
   DingDirection out;
   EntryCollector collector(ExpectedHeadwords(utf8_source));
-  CollectDing(utf8_source, source_name, from, progress, collector, out);
+  CollectDing(utf8_source, source_name, from, progress, data, collector, out);
   out.entries = collector.Finish(out.stats);
   out.entry_count = out.entries.size();
   return out;
 }
 
 std::string CompileDingFile(std::string_view utf8_source, const std::string& source_name, int from,
-                            DingDirection& summary, const ProgressFn& progress) {
+                            DingDirection& summary, const ProgressFn& progress,
+                            const LanguageData& data) {
   summary = {};
   EntryCollector collector(ExpectedHeadwords(utf8_source));
-  CollectDing(utf8_source, source_name, from, progress, collector, summary);
+  CollectDing(utf8_source, source_name, from, progress, data, collector, summary);
   EncodedEntries encoded;
   if (collector.FinishEncoded(summary.stats, encoded)) {
     summary.entry_count = encoded.entries.size();

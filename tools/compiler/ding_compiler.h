@@ -24,6 +24,14 @@
 namespace zelvora::compiler {
 
 struct DingLine;
+class UsageCounts;
+class WordCounts;
+
+// Resources beside the word list that the compiler uses when they are at hand; without them
+// it orders by the word list alone.
+struct LanguageData {
+  const UsageCounts* english_usage = nullptr;  // how often an English word is a noun, a verb...
+};
 
 // The groups that one line gives the headwords of side `from`, in order of first occurrence.
 // Terms that leave no headword (all annotation) are counted in `skipped_terms`. `rank` places
@@ -33,8 +41,12 @@ struct DingGroup {
   std::vector<EntryLine> lines;
   std::uint8_t rank = 0;
 };
+// `counts` tells how common the words of the other side are (the whole source's, for its
+// order among other lines); without it, no group is ranked by its translation.
 std::vector<DingGroup> GroupsOfLine(const DingLine& line, int from,
-                                    std::int64_t* skipped_terms = nullptr);
+                                    std::int64_t* skipped_terms = nullptr,
+                                    const WordCounts* counts = nullptr,
+                                    const LanguageData& data = {});
 
 struct DingDirection {
   std::vector<DictionaryEntry> entries;  // in first-appearance order, not yet sorted
@@ -48,13 +60,14 @@ struct DingDirection {
 // The entries of direction `from` (kGermanSide gives German-English) from the whole source.
 // Raises SourceError naming `source_name` and the line.
 DingDirection CompileDing(std::string_view utf8_source, const std::string& source_name, int from,
-                          const ProgressFn& progress = {});
+                          const ProgressFn& progress = {}, const LanguageData& data = {});
 
 // The same direction as the whole dictionary file's bytes, as DictionaryWriter writes its
 // entries, with the counts in `summary` (its `entries` stay empty). The entries are stored as
 // they are made, so that no list of them is built and freed. Raises SourceError, or
 // DictionaryFormatError for an entry the format cannot hold.
 std::string CompileDingFile(std::string_view utf8_source, const std::string& source_name, int from,
-                            DingDirection& summary, const ProgressFn& progress = {});
+                            DingDirection& summary, const ProgressFn& progress = {},
+                            const LanguageData& data = {});
 
 }  // namespace zelvora::compiler

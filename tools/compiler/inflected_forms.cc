@@ -114,14 +114,8 @@ void IrregularVerbForms(std::string_view term, std::vector<std::string_view>& fo
 }
 
 bool NamesAWordOfItsOwn(std::string_view term) {
-  for (std::size_t open = term.find('{'); open != std::string_view::npos;
-       open = term.find('{', open + 1)) {
-    const std::size_t close = ClosingBracket(term, open);
-    if (close == std::string_view::npos) return false;
-    const std::string_view content = TrimSpaces(term.substr(open + 1, close - open - 1));
-    if (content != "pl" && content != "sg") return true;
-  }
-  return false;
+  return AnyBracedLabel(term,
+                        [](std::string_view label) { return label != "pl" && label != "sg"; });
 }
 
 }  // namespace zelvora::compiler

@@ -47,6 +47,19 @@ std::vector<TermPiece> SplitTerm(std::string_view term);
 // The same into `pieces`, reusing the list.
 void SplitTerm(std::string_view term, std::vector<TermPiece>& pieces);
 
+// Calls `label_fn` with the content of each pair of braces in `term`, trimmed ("vt",
+// "went; gone"), until it returns true; whether one did. An unclosed brace ends the search.
+template <typename LabelFn>
+bool AnyBracedLabel(std::string_view term, LabelFn label_fn) {
+  for (std::size_t open = term.find('{'); open != std::string_view::npos;
+       open = term.find('{', open + 1)) {
+    const std::size_t close = ClosingBracket(term, open);
+    if (close == std::string_view::npos) return false;
+    if (label_fn(TrimSpaces(term.substr(open + 1, close - open - 1)))) return true;
+  }
+  return false;
+}
+
 // Where the next character that may matter for splitting lies at or after `from`: `key` (a
 // character of the separator), an opening bracket or a slash; npos when none follows.
 std::size_t NextSplitCandidate(std::string_view text, char key, std::size_t from);
