@@ -1,0 +1,242 @@
+#include "compound_split.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "dictionary/dictionary_reader.h"
+#include "dictionary/search.h"
+#include "text_query.h"
+
+namespace zelvora::tool {
+
+namespace {
+
+// The linking elements, longest first where one begins another.
+constexpr std::array<std::string_view, 6> kLinks = {"", "es", "s", "en", "n", "e"};
+
+// How many entries of one key are read when looking for a part's spelling among them.
+constexpr std::int32_t kKeyRunReach = 32;
+
+constexpr std::string_view kSeparatorLine = "------";
+constexpr std::string_view kSeeAlso = "see also ";
+
+bool IsLetter(char c) {
+  return IsWordCharacter(c) && !(c >= '0' && c <= '9');
+}
+bool IsCapital(char c) {
+  return LowerCp1252(c) != c;
+}
+
+std::string WithFirst(std::string_view text, char (*change)(char)) {
+  std::string out(text);
+  out[0] = change(out[0]);
+  return out;
+}
+
+// The sorted keys of a mapped dictionary, searched for parts.
+class KeyIndex {
+ public:
+  explicit KeyIndex(const MappedDictionary& dictionary) : dictionary_(dictionary) {}
+
+  std::string HeadwordAt(std::int32_t i) const { return DecodedHeadword(dictionary_.Entry(i)); }
+
+  // The first entry from `lo` on whose key is not below `key`.
+  std::int32_t LowerBound(std::int32_t lo, std::string_view key) const {
+    std::int32_t hi = dictionary_.count();
+    while (lo < hi) {
+      const std::int32_t mid = lo + (hi - lo) / 2;
+      if (NormalizeKey(HeadwordAt(mid)) < key) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    return lo;
+  }
+
+  std::int32_t count() const { return dictionary_.count(); }
+  std::vector<std::string> Lines(std::int32_t i) const {
+    std::vector<std::string> lines;
+    RenderEntryText(dictionary_.Entry(i), [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+  }
+
+ private:
+  const MappedDictionary& dictionary_;
+};
+
+struct Part {
+  std::size_t end = 0;  // one past its last letter in the word
+  std::string headword;
+  std::int32_t index = 0;
+};
+
+// Where a part may stand in the word, which decides the spellings it may have.
+struct PartPlace {
+  bool first = false;
+  bool last = false;
+  bool noun_last = false;  // the word has a capital, so its last part is a noun
+};
+
+// Derivational suffixes that are also nouns ("Schaft" shank, "Lein" flax): as the last part of
+// a noun they are nearly always the suffix ("Landschaft", "Tischlein").
+constexpr std::array<std::string_view, 2> kSuffixNouns = {"Schaft", "Lein"};
+
+// The spellings that a part typed as `text` may have as a headword, the likelier first. Before
+// the last part also the word whose stem the text is: a noun without its final e ("Farb" in
+// "Farbfernseher" for "Farbe"), a verb without its -en or -n ("Roll" in "Rolltreppe" for
+// "rollen", "Flüster" for "flüstern").
+std::vector<std::string> Spellings(std::string_view text, const PartPlace& place) {
+  std::vector<std::string> out;
+  const std::string capital = WithFirst(text, UpperCp1252);
+  const std::string small = WithFirst(text, LowerCp1252);
+  if (place.last) {
+    // The last part decides what the word is: a noun when it has a capital.
+    if (!place.noun_last) {
+      out.push_back(small);
+    } else if (std::find(kSuffixNouns.begin(), kSuffixNouns.end(), capital) == kSuffixNouns.end()) {
+      out.push_back(capital);
+    }
+    return out;
+  }
+  if (place.first) {
+    out.emplace_back(text);
+    if (small != text) out.push_back(small);
+  } else {
+    out.push_back(capital);
+    if (small == text) out.push_back(small);
+  }
+  if (text.size() >= kMinStemLetters) {
+    out.push_back(capital + 'e');
+    out.push_back(small + "en");
+    out.push_back(small + 'n');
+  }
+  return out;
+}
+
+// The spelling with each ß as ss, as it is written since 1996.
+std::string SharpSAsSs(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\xDF') {
+      out += "ss";
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// The entry among the run of entries of key `key` from `at` whose headword is `spelling`, else
+// one whose headword is `spelling` with ß as ss (an old spelling: "Blaß" for "blass").
+std::optional<std::int32_t> EntryOf(const KeyIndex& index, std::int32_t at, std::string_view key,
+                                    std::string_view spelling) {
+  const std::int32_t end = std::min(index.count(), at + kKeyRunReach);
+  const bool old_spelling = spelling.find('\xDF') != std::string_view::npos;
+  const std::string today = old_spelling ? SharpSAsSs(spelling) : std::string();
+  std::optional<std::int32_t> respelled;
+  for (std::int32_t i = at; i < end; ++i) {
+    const std::string headword = index.HeadwordAt(i);
+    if (NormalizeKey(headword) != key) break;
+    if (headword == spelling) return i;
+    if (old_spelling && !respelled && headword == today) respelled = i;
+  }
+  return respelled;
+}
+
+// The parts that begin at `start`: each end up to which the word's letters are a headword of
+// a spelling that the place allows. The search stops at the first length whose key begins no
+// headword's key.
+std::vector<Part> PartsFrom(const KeyIndex& index, std::string_view word, std::size_t start,
+                            bool noun_last) {
+  std::vector<Part> parts;
+  std::int32_t lo = 0;
+  for (std::size_t end = start + kMinPartLetters; end <= word.size(); ++end) {
+    const std::string_view text = word.substr(start, end - start);
+    const std::string key = NormalizeKey(text);
+    lo = index.LowerBound(lo, key);
+    if (lo == index.count() || !KeyBeginsWith(NormalizeKey(index.HeadwordAt(lo)), key)) break;
+    const PartPlace place{start == 0, end == word.size(), noun_last};
+    for (const std::string& spelling : Spellings(text, place)) {
+      // A stem's word has a longer key, found by a search of its own.
+      const std::string spelling_key = NormalizeKey(spelling);
+      const std::int32_t from = spelling_key == key ? lo : index.LowerBound(lo, spelling_key);
+      const std::optional<std::int32_t> at = EntryOf(index, from, spelling_key, spelling);
+      if (!at) continue;
+      if (!place.last && OnlyRefersToOtherWords(index.Lines(*at))) continue;
+      parts.push_back({end, index.HeadwordAt(*at), *at});
+      break;
+    }
+  }
+  return parts;
+}
+
+// A split of the word's rest, with what ranks it.
+struct Split {
+  std::vector<CompoundPart> parts;
+  std::size_t part_letters = 0;
+  std::vector<std::size_t> lengths;  // of the parts, in order
+
+  // The fewest parts, then the most letters in parts, then the longest parts from the first.
+  bool BetterThan(const Split& other) const {
+    if (parts.size() != other.parts.size()) return parts.size() < other.parts.size();
+    if (part_letters != other.part_letters) return part_letters > other.part_letters;
+    return lengths > other.lengths;
+  }
+};
+
+}  // namespace
+
+bool OnlyRefersToOtherWords(const std::vector<std::string>& lines) {
+  bool group_refers = false;
+  bool any_line = false;
+  for (const std::string& line : lines) {
+    if (line == kSeparatorLine) {
+      if (!group_refers) return false;
+      group_refers = false;
+      continue;
+    }
+    any_line = true;
+    if (line.starts_with(kSeeAlso)) group_refers = true;
+  }
+  return any_line && group_refers;
+}
+
+std::vector<CompoundPart> SplitCompound(const MappedDictionary& dictionary, std::string_view word) {
+  const std::size_t n = word.size();
+  if (n < 2 * kMinPartLetters || n > kMaxCompoundLetters) return {};
+  for (char c : word) {
+    if (!IsLetter(c)) return {};
+  }
+  const KeyIndex index(dictionary);
+  const bool noun_last = IsCapital(word[0]);
+  // best[i]: the best split of the word from letter i on, whose first part begins there.
+  std::vector<std::optional<Split>> best(n + 1);
+  for (std::size_t start = n - kMinPartLetters + 1; start-- > 0;) {
+    for (Part& part : PartsFrom(index, word, start, noun_last)) {
+      const std::size_t letters = part.end - start;
+      if (part.end == n) {
+        if (start == 0) continue;  // the whole word is no split
+        Split s{{{part.headword, part.index, letters, ""}}, letters, {letters}};
+        if (!best[start] || s.BetterThan(*best[start])) best[start] = std::move(s);
+        continue;
+      }
+      for (std::string_view link : kLinks) {
+        const std::size_t next = part.end + link.size();
+        if (next >= n || word.substr(part.end, link.size()) != link || !best[next]) continue;
+        const Split& rest = *best[next];
+        Split s{{{part.headword, part.index, letters, std::string(link)}},
+                letters + rest.part_letters,
+                {letters}};
+        s.parts.insert(s.parts.end(), rest.parts.begin(), rest.parts.end());
+        s.lengths.insert(s.lengths.end(), rest.lengths.begin(), rest.lengths.end());
+        if (!best[start] || s.BetterThan(*best[start])) best[start] = std::move(s);
+      }
+    }
+  }
+  if (!best[0]) return {};
+  return std::move(best[0]->parts);
+}
+
+}  // namespace zelvora::tool
