@@ -71,5 +71,5 @@ $recall %; $wrong_others of the $others words that must stay unsplit are split."
 echo "$line"
 if [[ -n $doc ]]; then
   LINE=$line perl -0pi -e \
-    's/(<!-- compound-splits -->\n).*?(\n<!-- \/compound-splits -->)/$1$ENV{LINE}$2/s' "$doc"
+    's/(<!-- compound-splits -->\n)(?:.*?\n)?(<!-- \/compound-splits -->)/$1$ENV{LINE}\n$2/s' "$doc"
 fi
