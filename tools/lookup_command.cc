@@ -1,6 +1,7 @@
 // lookup: the entry of a word, its other spellings, and what is said when there is none.
 #include "person_commands.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,14 +138,17 @@ struct LookupResult {
   // The entries to print: the one found, the parts of a compound, or the nearest.
   std::vector<ShownEntry> shown;
   std::vector<std::string> notes;  // for standard error
-};
+  // The file mapped for the compound split, which the near spellings read on.
+  std::unique_ptr<MappedDictionary> mapped;
 
-// The parts of a German compound without an entry, each part's first entry.
-std::vector<CompoundPart> CompoundParts(const std::string& path, const std::string& word) {
-  MappedDictionary dictionary(path);
-  dictionary.MapWhole();
-  return SplitCompound(dictionary, word);
-}
+  MappedDictionary& Mapped() {
+    if (!mapped) {
+      mapped = std::make_unique<MappedDictionary>(path);
+      mapped->MapWhole();
+    }
+    return *mapped;
+  }
+};
 
 LookupResult LookUp(const PersonArguments& a, const Direction& d) {
   LookupResult r;
@@ -188,7 +192,7 @@ LookupResult LookUp(const PersonArguments& a, const Direction& d) {
     return r;
   }
   if (d.german) {
-    const std::vector<CompoundPart> parts = CompoundParts(r.path, a.word);
+    const std::vector<CompoundPart> parts = SplitCompound(r.Mapped(), a.word);
     if (!parts.empty()) {
       r.found = true;
       std::string names;
@@ -206,8 +210,7 @@ LookupResult LookUp(const PersonArguments& a, const Direction& d) {
 }
 
 // "perhaps you mean: ..." with the near spellings of the word in the file, or nothing.
-std::optional<std::string> NearSpellings(const std::string& path, const std::string& word) {
-  MappedDictionary dictionary(path);
+std::optional<std::string> NearSpellings(MappedDictionary& dictionary, const std::string& word) {
   const std::vector<NearHeadword> near =
       FindNearHeadwords(dictionary, NormalizeKey(word), kMaxSuggestDistance, kMaxNearSpellings);
   if (near.empty()) return std::nullopt;
@@ -228,7 +231,7 @@ int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   bool earlier_output = false;
   for (std::size_t p = 0; p < results.size(); ++p) {
-    const LookupResult& r = results[p];
+    LookupResult& r = results[p];
     const Direction& d = a.directions[p];
     // With both directions, a part without an entry has its say only when neither part has
     // one; in --tsv only entries found are printed.
@@ -236,7 +239,7 @@ int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err) {
     for (const std::string& note : r.notes) err << "zelvora-dict: " << note << '\n';
     // The near spellings are looked for only when they are to be given.
     if (!r.found && !r.shown.empty()) {
-      if (auto near = NearSpellings(r.path, a.word)) err << "zelvora-dict: " << *near << '\n';
+      if (auto near = NearSpellings(r.Mapped(), a.word)) err << "zelvora-dict: " << *near << '\n';
     }
     if (r.shown.empty() || (!r.found && a.tsv)) continue;
     PartOutput part(out, a, d, !earlier_output);
