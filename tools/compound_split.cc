@@ -56,6 +56,7 @@ class KeyIndex {
   }
 
   std::int32_t count() const { return dictionary_.count(); }
+  std::size_t EntrySize(std::int32_t i) const { return dictionary_.Entry(i).size(); }
   std::vector<std::string> Lines(std::int32_t i) const {
     std::vector<std::string> lines;
     RenderEntryText(dictionary_.Entry(i), [&](std::string_view line) { lines.emplace_back(line); });
@@ -70,6 +71,8 @@ struct Part {
   std::size_t end = 0;  // one past its last letter in the word
   std::string headword;
   std::int32_t index = 0;
+  bool stem = false;      // the word stands for a headword that is longer
+  std::size_t bytes = 0;  // the size of its entry: how common the word is
 };
 
 // Where a part may stand in the word, which decides the spellings it may have.
@@ -158,14 +161,21 @@ std::vector<Part> PartsFrom(const KeyIndex& index, std::string_view word, std::s
     lo = index.LowerBound(lo, key);
     if (lo == index.count() || !KeyBeginsWith(NormalizeKey(index.HeadwordAt(lo)), key)) break;
     const PartPlace place{start == 0, end == word.size(), noun_last};
-    for (const std::string& spelling : Spellings(text, place)) {
+    const std::vector<std::string> spellings = Spellings(text, place);
+    for (const std::string& spelling : spellings) {
       // A stem's word has a longer key, found by a search of its own.
       const std::string spelling_key = NormalizeKey(spelling);
       const std::int32_t from = spelling_key == key ? lo : index.LowerBound(lo, spelling_key);
       const std::optional<std::int32_t> at = EntryOf(index, from, spelling_key, spelling);
       if (!at) continue;
-      if (!place.last && OnlyRefersToOtherWords(index.Lines(*at))) continue;
-      parts.push_back({end, index.HeadwordAt(*at), *at});
+      // Before the last part a form is only taken for its word in a plural of -er, which
+      // compounds keep ("Kindergarten"), and ranks as a stem does.
+      bool stem = spelling.size() > text.size();
+      if (!place.last && OnlyRefersToOtherWords(index.Lines(*at))) {
+        if (!spelling.ends_with("er")) continue;
+        stem = true;
+      }
+      parts.push_back({end, index.HeadwordAt(*at), *at, stem, index.EntrySize(*at)});
       break;
     }
   }
@@ -175,16 +185,52 @@ std::vector<Part> PartsFrom(const KeyIndex& index, std::string_view word, std::s
 // A split of the word's rest, with what ranks it.
 struct Split {
   std::vector<CompoundPart> parts;
+  std::size_t stems = 0;
   std::size_t part_letters = 0;
   std::vector<std::size_t> lengths;  // of the parts, in order
+  std::size_t first_end = 0;         // where the first part's letters end in the word
+  std::size_t first_bytes = 0;       // the size of the first part's entry
 
-  // The fewest parts, then the most letters in parts, then the longest parts from the first.
+  // The fewest parts, then the fewest stems, then the most letters in parts, then the longest
+  // parts from the first.
   bool BetterThan(const Split& other) const {
     if (parts.size() != other.parts.size()) return parts.size() < other.parts.size();
+    if (stems != other.stems) return stems < other.stems;
     if (part_letters != other.part_letters) return part_letters > other.part_letters;
     return lengths > other.lengths;
   }
 };
+
+// `part` followed by `link` and `rest`.
+Split Joined(const Part& part, std::size_t start, std::string_view link, const Split* rest) {
+  const std::size_t letters = part.end - start;
+  Split s{{{part.headword, part.index, letters, std::string(link)}},
+          part.stem ? 1u : 0u,
+          letters,
+          {letters},
+          part.end,
+          part.bytes};
+  if (rest != nullptr) {
+    s.parts.insert(s.parts.end(), rest->parts.begin(), rest->parts.end());
+    s.lengths.insert(s.lengths.end(), rest->lengths.begin(), rest->lengths.end());
+    s.stems += rest->stems;
+    s.part_letters += rest->part_letters;
+  }
+  return s;
+}
+
+// Of two rests after the same part: where the letters after it are a linking element in one
+// and begin the next part in the other, and the rests agree from the end of that next part on
+// ("Arbeit + s + Amt", "Arbeit + Samt"), the next part with the richer entry; else the better
+// split.
+bool BetterRest(const Split& a, const Split& b) {
+  const bool same_after = a.parts.size() == b.parts.size() && a.first_end == b.first_end &&
+                          a.parts.front().link == b.parts.front().link;
+  if (same_after && a.stems == b.stems && a.first_bytes != b.first_bytes) {
+    return a.first_bytes > b.first_bytes;
+  }
+  return a.BetterThan(b);
+}
 
 }  // namespace
 
@@ -214,25 +260,27 @@ std::vector<CompoundPart> SplitCompound(const MappedDictionary& dictionary, std:
   // best[i]: the best split of the word from letter i on, whose first part begins there.
   std::vector<std::optional<Split>> best(n + 1);
   for (std::size_t start = n - kMinPartLetters + 1; start-- > 0;) {
-    for (Part& part : PartsFrom(index, word, start, noun_last)) {
-      const std::size_t letters = part.end - start;
+    for (const Part& part : PartsFrom(index, word, start, noun_last)) {
+      std::optional<Split> candidate;
       if (part.end == n) {
         if (start == 0) continue;  // the whole word is no split
-        Split s{{{part.headword, part.index, letters, ""}}, letters, {letters}};
-        if (!best[start] || s.BetterThan(*best[start])) best[start] = std::move(s);
-        continue;
+        candidate = Joined(part, start, "", nullptr);
+      } else {
+        // The rest that follows this part best, over the linking elements.
+        const Split* rest = nullptr;
+        std::string_view rest_link;
+        for (std::string_view link : kLinks) {
+          const std::size_t next = part.end + link.size();
+          if (next >= n || word.substr(part.end, link.size()) != link || !best[next]) continue;
+          if (rest == nullptr || BetterRest(*best[next], *rest)) {
+            rest = &*best[next];
+            rest_link = link;
+          }
+        }
+        if (rest == nullptr) continue;
+        candidate = Joined(part, start, rest_link, rest);
       }
-      for (std::string_view link : kLinks) {
-        const std::size_t next = part.end + link.size();
-        if (next >= n || word.substr(part.end, link.size()) != link || !best[next]) continue;
-        const Split& rest = *best[next];
-        Split s{{{part.headword, part.index, letters, std::string(link)}},
-                letters + rest.part_letters,
-                {letters}};
-        s.parts.insert(s.parts.end(), rest.parts.begin(), rest.parts.end());
-        s.lengths.insert(s.lengths.end(), rest.lengths.begin(), rest.lengths.end());
-        if (!best[start] || s.BetterThan(*best[start])) best[start] = std::move(s);
-      }
+      if (!best[start] || candidate->BetterThan(*best[start])) best[start] = std::move(candidate);
     }
   }
   if (!best[0]) return {};

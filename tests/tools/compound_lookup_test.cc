@@ -18,8 +18,9 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kNothingFound = 1;
 
-// UTF-8. "Häuser" only refers to "Haus", as the word list's plural forms do; "Schaft" and
-// "Lein" are also suffixes; "Ei" is too short to be a part.
+// UTF-8. "Häuser" and "Autos" only refer to their words, as the word list's plural forms do;
+// "Schaft" and "Lein" are also suffixes; "Ei" is too short to be a part; "Amt" and "Stand" have
+// richer entries than "Samt" and "Tand".
 const char kGerman[] =
     "Informatik\t[f.]  -  computer science\n"
     "Ausbildung\t[f.]  -  training\n"
@@ -51,7 +52,18 @@ const char kGerman[] =
     "Lein\t[m.]  -  flax\n"
     "Ei\t[n.]  -  egg\n"
     "Gelb\t[n.]  -  yellow\n"
-    "Schmetterling\t[m.]  -  butterfly\n";
+    "Schmetterling\t[m.]  -  butterfly\n"
+    "Arbeit\t[f.]  -  work\n"
+    "Amt\t[n.]  -  office\tsein Amt antreten  -  to come into office\tim Amt sein  -  to hold "
+    "office\n"
+    "Samt\t[m.]  -  velvet\n"
+    "Kopf\t[m.]  -  head\n"
+    "Stand\t[m.]  -  stand\tder Stand der Dinge  -  the state of affairs\n"
+    "Tand\t[m.]  -  trinkets\n"
+    "landen\t[v/i.]  -  to land\n"
+    "Teil\t[m.]  -  part\n"
+    "Autos\t[Pl.]  -  cars\tsee also Auto\n"
+    "Bahn\t[f.]  -  railway\n";
 const char kEnglish[] =
     "house\tHaus [n.]\n"
     "work\tArbeit [f.]\n"
@@ -115,13 +127,26 @@ TEST_F(CompoundLookupTest, AWordWithoutAnEntryIsTakenByItsKeyOrSplitIntoParts) {
        "Hausaufgabe\n  [f.]  -  homework\n\nHeft\n  [n.]  -  exercise book\n"},
       {"Hochhausdach", kOk, "; showing its parts: Hochhaus + Dach\n",
        "Hochhaus\n  [n.]  -  high-rise\n\nDach\n  [n.]  -  roof\n"},
+      // Where an s may link or begin the next part, the richer entry: "Arbeit" + s + "Amt",
+      // but "Kopf" + "Stand". A stem ranks below a headword: "Land" + es, not "landen" + s.
+      {"Arbeitsamt", kOk, "; showing its parts: Arbeit + Amt\n",
+       "Arbeit\n  [f.]  -  work\n\nAmt\n  [n.]  -  office\n  sein Amt antreten  -  to come into "
+       "office\n  im Amt sein  -  to hold office\n"},
+      {"Kopfstand", kOk, "; showing its parts: Kopf + Stand\n",
+       "Kopf\n  [m.]  -  head\n\nStand\n  [m.]  -  stand\n  der Stand der Dinge  -  the state of "
+       "affairs\n"},
+      {"Landesteil", kOk, "; showing its parts: Land + Teil\n",
+       "Land\n  [n.]  -  country\n\nTeil\n  [m.]  -  part\n"},
+      // A plural of -er, which compounds keep, stands for its word before the last part.
+      {"H\xC3\xA4userblock", kOk, "; showing its parts: H\xC3\xA4user + Block\n",
+       "H\xC3\xA4user\n  [Pl.]  -  houses\n  see also Haus\n\nBlock\n  [m.]  -  block\n"},
       // The last part's form is the compound's: a plural may end it.
       {"Blockh\xC3\xA4user", kOk, "; showing its parts: Block + H\xC3\xA4user\n",
        "Block\n  [m.]  -  block\n\nH\xC3\xA4user\n  [Pl.]  -  houses\n  see also Haus\n"},
       // No split: a form that only refers to its word before the last part, a suffix that is
       // also a noun, a part of two letters, a verb as the last part of a word with a capital,
       // a noun as the last part of a word with a small letter, a hyphen, a misspelling.
-      {"H\xC3\xA4userblock", kNothingFound, "; nearest: ", ""},
+      {"Autosbahn", kNothingFound, "; nearest: ", ""},
       {"Landschaft", kNothingFound, "; nearest: ", ""},
       {"Tischlein", kNothingFound, "; nearest: ", ""},
       {"Eigelb", kNothingFound, "; nearest: ", ""},
