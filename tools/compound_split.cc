@@ -182,6 +182,26 @@ std::vector<Part> PartsFrom(const KeyIndex& index, std::string_view word, std::s
   return parts;
 }
 
+// The endings of German nouns and adjectives.
+constexpr std::array<std::string_view, 9> kEndings = {"e",  "n",  "en",  "s",  "es",
+                                                      "er", "em", "ern", "ens"};
+
+// True when the word is a headword with an ending ("Kindern", "Regierungen", "falschen"): a
+// form of one word, which a split would only take apart wrongly ("Kind + Ern").
+bool IsInflectedHeadword(const KeyIndex& index, std::string_view word) {
+  for (std::string_view ending : kEndings) {
+    if (!word.ends_with(ending) || word.size() < ending.size() + kMinPartLetters) continue;
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const std::string key = NormalizeKey(stem);
+    const std::int32_t at = index.LowerBound(0, key);
+    for (const std::string& spelling :
+         {std::string(stem), WithFirst(stem, LowerCp1252), WithFirst(stem, UpperCp1252)}) {
+      if (EntryOf(index, at, key, spelling)) return true;
+    }
+  }
+  return false;
+}
+
 // A split of the word's rest, with what ranks it.
 struct Split {
   std::vector<CompoundPart> parts;
@@ -256,6 +276,7 @@ std::vector<CompoundPart> SplitCompound(const MappedDictionary& dictionary, std:
     if (!IsLetter(c)) return {};
   }
   const KeyIndex index(dictionary);
+  if (IsInflectedHeadword(index, word)) return {};
   const bool noun_last = IsCapital(word[0]);
   // best[i]: the best split of the word from letter i on, whose first part begins there.
   std::vector<std::optional<Split>> best(n + 1);

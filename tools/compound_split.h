@@ -32,12 +32,17 @@ inline constexpr std::size_t kMinStemLetters = 4;
 // The split of `word` (Windows-1252, letters only) into two or more parts, or nothing when no
 // split explains it. A part is a headword of only letters, the word's letters with its first
 // letter's case changed at most: the first part as typed or with a small first letter
-// ("Hochhaus": "hoch"), later parts small inside the word or with a capital. The last part of a
-// word with a capital is a headword with a capital (a noun); the parts before it are headwords
-// of their own, not entries that only refer to another word (a plural or verb form: every group
-// of its entry is a "see also"). Of several splits: the fewest parts, then the most letters in
-// parts (the fewest linking letters), then the longest parts from the first on. Each cut
-// position costs a few binary searches of the sorted keys (MapWhole on `dictionary` first).
+// ("Hochhaus": "hoch"), later parts small inside the word or with a capital. The last part has
+// the word's first letter's case: a noun ends a word with a capital. The parts before it are
+// headwords of their own, not entries that only refer to another word (a plural or verb form:
+// every group of its entry is a "see also"), but for a plural in -er ("Kinder"); or stems: a
+// noun without its final e ("Farb"), a verb without -en or -n ("Roll"). Of several splits: the
+// fewest parts, then the fewest stems and forms, then the most letters in parts (the fewest
+// linking letters), then the longest parts from the first on; where the letters after a part
+// may link or begin the next part ("Arbeit + s + Amt", "Arbeit + Samt"), the next part with
+// the richer entry. A headword with an ending ("Kindern") is a form, not a compound, and is not
+// split. Each cut position costs a few binary searches of the sorted keys (MapWhole on
+// `dictionary` first).
 std::vector<CompoundPart> SplitCompound(const MappedDictionary& dictionary, std::string_view word);
 
 // True when every group of the entry's lines (separated by the separator line) refers to

@@ -63,7 +63,10 @@ const char kGerman[] =
     "landen\t[v/i.]  -  to land\n"
     "Teil\t[m.]  -  part\n"
     "Autos\t[Pl.]  -  cars\tsee also Auto\n"
-    "Bahn\t[f.]  -  railway\n";
+    "Bahn\t[f.]  -  railway\n"
+    "Kind\t[n.]  -  child\n"
+    "Kinder\t[Pl.]  -  children\tsee also Kind\n"
+    "Ern\t[m.]  -  hall\n";
 const char kEnglish[] =
     "house\tHaus [n.]\n"
     "work\tArbeit [f.]\n"
@@ -147,6 +150,8 @@ TEST_F(CompoundLookupTest, AWordWithoutAnEntryIsTakenByItsKeyOrSplitIntoParts) {
       // also a noun, a part of two letters, a verb as the last part of a word with a capital,
       // a noun as the last part of a word with a small letter, a hyphen, a misspelling.
       {"Autosbahn", kNothingFound, "; nearest: ", ""},
+      // A headword with an ending is a form of that word, not "Kind" + "Ern".
+      {"Kindern", kNothingFound, "; nearest: ", ""},
       {"Landschaft", kNothingFound, "; nearest: ", ""},
       {"Tischlein", kNothingFound, "; nearest: ", ""},
       {"Eigelb", kNothingFound, "; nearest: ", ""},
