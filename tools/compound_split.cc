@@ -175,6 +175,11 @@ std::vector<Part> PartsFrom(const KeyIndex& index, std::string_view word, std::s
         if (!spelling.ends_with("er")) continue;
         stem = true;
       }
+      // A noun takes a verb in as its stem ("Probe" + n + "Teilung" rather than "proben"):
+      // a whole infinitive before a noun's last part ranks as a stem.
+      if (!place.last && noun_last && !IsCapital(spelling[0]) && spelling.ends_with("en")) {
+        stem = true;
+      }
       parts.push_back({end, index.HeadwordAt(*at), *at, stem, index.EntrySize(*at)});
       break;
     }

@@ -66,7 +66,10 @@ const char kGerman[] =
     "Bahn\t[f.]  -  railway\n"
     "Kind\t[n.]  -  child\n"
     "Kinder\t[Pl.]  -  children\tsee also Kind\n"
-    "Ern\t[m.]  -  hall\n";
+    "Ern\t[m.]  -  hall\n"
+    "Probe\t[f.]  -  sample\n"
+    "proben\t[v/t.]  -  to rehearse\n"
+    "Teilung\t[f.]  -  division\n";
 const char kEnglish[] =
     "house\tHaus [n.]\n"
     "work\tArbeit [f.]\n"
@@ -140,6 +143,9 @@ TEST_F(CompoundLookupTest, AWordWithoutAnEntryIsTakenByItsKeyOrSplitIntoParts) {
        "affairs\n"},
       {"Landesteil", kOk, "; showing its parts: Land + Teil\n",
        "Land\n  [n.]  -  country\n\nTeil\n  [m.]  -  part\n"},
+      // A whole infinitive inside a noun ranks as a stem: "Probe" + n, not "proben".
+      {"Probenteilung", kOk, "; showing its parts: Probe + Teilung\n",
+       "Probe\n  [f.]  -  sample\n\nTeilung\n  [f.]  -  division\n"},
       // A plural of -er, which compounds keep, stands for its word before the last part.
       {"H\xC3\xA4userblock", kOk, "; showing its parts: H\xC3\xA4user + Block\n",
        "H\xC3\xA4user\n  [Pl.]  -  houses\n  see also Haus\n\nBlock\n  [m.]  -  block\n"},
