@@ -85,6 +85,14 @@ struct PartPlace {
 // Derivational suffixes that are also nouns ("Schaft" shank, "Lein" flax): as the last part of
 // a noun they are nearly always the suffix ("Landschaft", "Tischlein").
 constexpr std::array<std::string_view, 2> kSuffixNouns = {"Schaft", "Lein"};
+// Articles, which end no word: "beisitzender" is no "bei" + "sitzen" + "der".
+constexpr std::array<std::string_view, 12> kArticles = {
+    "der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "einem", "einen", "eines"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& list) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
 
 // The spellings that a part typed as `text` may have as a headword, the likelier first. Before
 // the last part also the word whose stem the text is: a noun without its final e ("Farb" in
@@ -97,15 +105,16 @@ std::vector<std::string> Spellings(std::string_view text, const PartPlace& place
   if (place.last) {
     // The last part decides what the word is: a noun when it has a capital.
     if (!place.noun_last) {
-      out.push_back(small);
-    } else if (std::find(kSuffixNouns.begin(), kSuffixNouns.end(), capital) == kSuffixNouns.end()) {
+      if (!IsOneOf(small, kArticles)) out.push_back(small);
+    } else if (!IsOneOf(capital, kSuffixNouns)) {
       out.push_back(capital);
     }
     return out;
   }
   if (place.first) {
+    // A word with a small letter may begin with a noun ("arbeitslos": "Arbeit").
     out.emplace_back(text);
-    if (small != text) out.push_back(small);
+    out.push_back(small != text ? small : capital);
   } else {
     out.push_back(capital);
     if (small == text) out.push_back(small);

@@ -31,8 +31,9 @@ inline constexpr std::size_t kMinStemLetters = 4;
 
 // The split of `word` (Windows-1252, letters only) into two or more parts, or nothing when no
 // split explains it. A part is a headword of only letters, the word's letters with its first
-// letter's case changed at most: the first part as typed or with a small first letter
-// ("Hochhaus": "hoch"), later parts small inside the word or with a capital. The last part has
+// letter's case changed at most: the first part as typed or with its first letter's case
+// changed ("Hochhaus": "hoch", "arbeitslos": "Arbeit"), later parts small inside the word or
+// with a capital. The last part has
 // the word's first letter's case: a noun ends a word with a capital. The parts before it are
 // headwords of their own, not entries that only refer to another word (a plural or verb form:
 // every group of its entry is a "see also"), but for a plural in -er ("Kinder"); or stems: a

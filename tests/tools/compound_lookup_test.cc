@@ -69,7 +69,12 @@ const char kGerman[] =
     "Ern\t[m.]  -  hall\n"
     "Probe\t[f.]  -  sample\n"
     "proben\t[v/t.]  -  to rehearse\n"
-    "Teilung\t[f.]  -  division\n";
+    "Teilung\t[f.]  -  division\n"
+    "Hoffnung\t[f.]  -  hope\n"
+    "voll\tfull\n"
+    "bei\tat\n"
+    "sitzen\t[v/i.]  -  to sit\n"
+    "der\tthe\n";
 const char kEnglish[] =
     "house\tHaus [n.]\n"
     "work\tArbeit [f.]\n"
@@ -122,6 +127,9 @@ TEST_F(CompoundLookupTest, AWordWithoutAnEntryIsTakenByItsKeyOrSplitIntoParts) {
        "hoch\n  high\n\nBlock\n  [m.]  -  block\n"},
       {"Bla\xC3\x9Fgesicht", kOk, "; showing its parts: blass + Gesicht\n",
        "blass\n  pale\n\nGesicht\n  [n.]  -  face\n"},
+      // A word with a small letter ends in one and may begin with a noun.
+      {"hoffnungsvoll", kOk, "; showing its parts: Hoffnung + voll\n",
+       "Hoffnung\n  [f.]  -  hope\n\nvoll\n  full\n"},
       // Stems: a verb without -en, a noun without its final e.
       {"Rolltreppe", kOk, "; showing its parts: rollen + Treppe\n",
        "rollen\n  [v/i.]  -  to roll\n\nTreppe\n  [f.]  -  stairs\n"},
@@ -158,6 +166,8 @@ TEST_F(CompoundLookupTest, AWordWithoutAnEntryIsTakenByItsKeyOrSplitIntoParts) {
       {"Autosbahn", kNothingFound, "; nearest: ", ""},
       // A headword with an ending is a form of that word, not "Kind" + "Ern".
       {"Kindern", kNothingFound, "; nearest: ", ""},
+      // An article ends no word.
+      {"beisitzender", kNothingFound, "; nearest: ", ""},
       {"Landschaft", kNothingFound, "; nearest: ", ""},
       {"Tischlein", kNothingFound, "; nearest: ", ""},
       {"Eigelb", kNothingFound, "; nearest: ", ""},
