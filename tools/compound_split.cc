@@ -71,7 +71,7 @@ struct Part {
   std::size_t end = 0;  // one past its last letter in the word
   std::string headword;
   std::int32_t index = 0;
-  bool stem = false;      // the word stands for a headword that is longer
+  bool stem = false;      // ranks as a stem: a stem, a plural in -er, a whole infinitive
   std::size_t bytes = 0;  // the size of its entry: how common the word is
 };
 
