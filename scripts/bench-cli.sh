@@ -111,6 +111,9 @@ lookup_case() {
 }
 lookup_case "lookup Haus" --de Haus fd-deu-eng
 lookup_case "lookup go" --en go fd-eng-deu
+# A compound without an entry, which lookup shows as its parts; the peers have no such answer.
+measure "lookup Informatikausbildung" zelvora-dict 21 "$tool" lookup --dir "$data" --de \
+  Informatikausbildung
 
 # Full text: a rare word, a common one and a two-word phrase, each with and without -i.
 text_case() {

@@ -1,10 +1,12 @@
 // lookup: the entry of a word, its other spellings, and what is said when there is none.
 #include "person_commands.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "compound_split.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/io_error.h"
 #include "dictionary/search.h"
@@ -123,13 +125,29 @@ std::vector<std::string> UmlautSpellings(const std::string& word) {
   return out;
 }
 
+// An entry to print: its headword and translation lines.
+struct ShownEntry {
+  Landing landing;
+  std::vector<std::string> lines;
+};
+
 // The outcome of a lookup in one direction, before anything is printed.
 struct LookupResult {
   std::string path;  // the direction's file
   bool found = false;
-  std::optional<Landing> shown;    // the entry to print: the one found, or the nearest
-  std::vector<std::string> lines;  // its translation lines
+  // The entries to print: the one found, the parts of a compound, or the nearest.
+  std::vector<ShownEntry> shown;
   std::vector<std::string> notes;  // for standard error
+  // The file mapped for the compound split, which the near spellings read on.
+  std::unique_ptr<MappedDictionary> mapped;
+
+  MappedDictionary& Mapped() {
+    if (!mapped) {
+      mapped = std::make_unique<MappedDictionary>(path);
+      mapped->MapWhole();
+    }
+    return *mapped;
+  }
 };
 
 LookupResult LookUp(const PersonArguments& a, const Direction& d) {
@@ -143,39 +161,56 @@ LookupResult LookUp(const PersonArguments& a, const Direction& d) {
                       ": it holds a character that Windows-1252 lacks");
     return r;
   }
+  const std::string no_entry = "no entry for " + a.word_utf8 + in_part;
+  auto show = [&](const Landing& l) { r.shown.push_back({l, file.Lines(l.index)}); };
   const Landing landing = file.Land(a.word);
   if (IsEntryOf(landing.headword, a.word)) {
     r.found = true;
-    r.shown = landing;
-  } else {
-    // The spellings a dictionary lists the word under.
-    std::vector<std::string> others;
-    if (!d.german && !a.word.starts_with("to ")) others.push_back("to " + a.word);
-    if (d.german) others = UmlautSpellings(a.word);
-    for (const std::string& other : others) {
-      const Landing l = file.Land(other);
-      if (IsEntryOf(l.headword, other)) {
-        r.found = true;
-        r.shown = l;
-        r.notes.push_back("no entry for " + a.word_utf8 + in_part + "; showing \"" +
-                          Cp1252ToUtf8(l.headword) + "\"");
-        break;
-      }
+    show(landing);
+    return r;
+  }
+  // The spellings a dictionary lists the word under.
+  std::vector<std::string> others;
+  if (!d.german && !a.word.starts_with("to ")) others.push_back("to " + a.word);
+  if (d.german) others = UmlautSpellings(a.word);
+  for (const std::string& other : others) {
+    const Landing l = file.Land(other);
+    if (IsEntryOf(l.headword, other)) {
+      r.found = true;
+      r.notes.push_back(no_entry + "; showing \"" + Cp1252ToUtf8(l.headword) + "\"");
+      show(l);
+      return r;
     }
   }
-  if (!r.found) {
-    std::string note =
-        "no entry for " + a.word_utf8 + in_part + "; nearest: " + Cp1252ToUtf8(landing.headword);
-    r.notes.push_back(note);
-    r.shown = landing;
+  // A headword of the same search key, where the viewer lands too: an old spelling ("Kuß" for
+  // "Kuss"), or one that differs in punctuation only.
+  const std::string key = NormalizeKey(a.word);
+  if (!key.empty() && NormalizeKey(landing.headword) == key) {
+    r.found = true;
+    r.notes.push_back(no_entry + "; showing \"" + Cp1252ToUtf8(landing.headword) + "\"");
+    show(landing);
+    return r;
   }
-  r.lines = file.Lines(r.shown->index);
+  if (d.german) {
+    const std::vector<CompoundPart> parts = SplitCompound(r.Mapped(), a.word);
+    if (!parts.empty()) {
+      r.found = true;
+      std::string names;
+      for (const CompoundPart& p : parts) {
+        names += (names.empty() ? "" : " + ") + Cp1252ToUtf8(p.headword);
+        show({p.index, p.headword});
+      }
+      r.notes.push_back(no_entry + "; showing its parts: " + names);
+      return r;
+    }
+  }
+  r.notes.push_back(no_entry + "; nearest: " + Cp1252ToUtf8(landing.headword));
+  show(landing);
   return r;
 }
 
 // "perhaps you mean: ..." with the near spellings of the word in the file, or nothing.
-std::optional<std::string> NearSpellings(const std::string& path, const std::string& word) {
-  MappedDictionary dictionary(path);
+std::optional<std::string> NearSpellings(MappedDictionary& dictionary, const std::string& word) {
   const std::vector<NearHeadword> near =
       FindNearHeadwords(dictionary, NormalizeKey(word), kMaxSuggestDistance, kMaxNearSpellings);
   if (near.empty()) return std::nullopt;
@@ -196,27 +231,31 @@ int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   bool earlier_output = false;
   for (std::size_t p = 0; p < results.size(); ++p) {
-    const LookupResult& r = results[p];
+    LookupResult& r = results[p];
     const Direction& d = a.directions[p];
     // With both directions, a part without an entry has its say only when neither part has
     // one; in --tsv only entries found are printed.
     if (!r.found && any_found) continue;
     for (const std::string& note : r.notes) err << "zelvora-dict: " << note << '\n';
     // The near spellings are looked for only when they are to be given.
-    if (!r.found && r.shown) {
-      if (auto near = NearSpellings(r.path, a.word)) err << "zelvora-dict: " << *near << '\n';
+    if (!r.found && !r.shown.empty()) {
+      if (auto near = NearSpellings(r.Mapped(), a.word)) err << "zelvora-dict: " << *near << '\n';
     }
-    if (!r.shown || (!r.found && a.tsv)) continue;
+    if (r.shown.empty() || (!r.found && a.tsv)) continue;
     PartOutput part(out, a, d, !earlier_output);
     earlier_output = true;
-    const std::string headword = Cp1252ToUtf8(r.shown->headword);
-    if (a.tsv) {
-      for (const std::string& line : r.lines) {
-        part() << d.tag << '\t' << headword << '\t' << Cp1252ToUtf8(line) << '\n';
+    // The parts of a compound follow one another, an empty line between two.
+    for (std::size_t e = 0; e < r.shown.size(); ++e) {
+      const ShownEntry& entry = r.shown[e];
+      const std::string headword = Cp1252ToUtf8(entry.landing.headword);
+      if (a.tsv) {
+        for (const std::string& line : entry.lines) {
+          part() << d.tag << '\t' << headword << '\t' << Cp1252ToUtf8(line) << '\n';
+        }
+      } else {
+        part() << (e > 0 ? "\n" : "") << headword << '\n';
+        for (const std::string& line : entry.lines) part() << "  " << Cp1252ToUtf8(line) << '\n';
       }
-    } else {
-      part() << headword << '\n';
-      for (const std::string& line : r.lines) part() << "  " << Cp1252ToUtf8(line) << '\n';
     }
     ExpectWritten(out);
   }

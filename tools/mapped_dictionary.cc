@@ -38,6 +38,7 @@ void MappedDictionary::Damaged() const {
 }
 
 void MappedDictionary::ForEachWindow(const std::function<bool(const Window&)>& fn) {
+  whole_ = nullptr;  // the windows take the mapping's place
   std::vector<std::uint8_t> raw;
   std::vector<std::int64_t> offsets;
   const std::int64_t table_end = kOffsetSize * (std::int64_t{count_} + 2);
@@ -75,6 +76,7 @@ void MappedDictionary::ForEachWindow(const std::function<bool(const Window&)>& f
 }
 
 void MappedDictionary::MapWhole() {
+  if (whole_ != nullptr) return;  // the pages read so far stay mapped
   if (const int err = map_.Map(0, static_cast<std::size_t>(size_)); err != 0) {
     throw FileProblem(path_, IoErrorFromOsError(err).what());
   }

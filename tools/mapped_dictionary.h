@@ -41,7 +41,8 @@ class MappedDictionary {
   // `fn` returns false. Only one window is mapped at a time.
   void ForEachWindow(const std::function<bool(const Window&)>& fn);
 
-  // For jumps among the entries: maps the whole file once.
+  // For jumps among the entries: maps the whole file once; later calls keep that mapping, so
+  // that searches one after the other share the pages already read.
   void MapWhole();
   // Entry `index`'s stored bytes (after MapWhole).
   std::string_view Entry(std::int32_t index) const;

@@ -12,6 +12,14 @@ char LowerCp1252(char c) {
   return c;
 }
 
+char UpperCp1252(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+    return static_cast<char>(u - 32);
+  }
+  return c;
+}
+
 bool IsWordCharacter(char c) {
   const auto u = static_cast<unsigned char>(c);
   if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;

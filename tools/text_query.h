@@ -9,6 +9,8 @@ namespace zelvora::tool {
 
 // Windows-1252 letters lower-cased: A-Z and the accented capitals À ... Þ (not ×).
 char LowerCp1252(char c);
+// Its inverse: a-z and the accented small letters à ... þ (not ÷; ß and ÿ stay).
+char UpperCp1252(char c);
 
 // A letter or digit of Windows-1252 (ASCII, the accented letters, ß, Š, Œ, Ž, š, œ, ž, Ÿ, ª,
 // µ, º): what a whole word is made of.

@@ -11,6 +11,7 @@
 #include "run_tool.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
+#include "tool_glossaries.h"
 #ifndef _WIN32
 #include "support/child_process.h"
 #endif
@@ -57,15 +58,7 @@ const char kEnglish[] =
 
 class PersonCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    WriteBytes(dir_.File("g.tsv"), kGerman);
-    WriteBytes(dir_.File("e.tsv"), kEnglish);
-    for (const auto& [source, target] : {std::pair{"g.tsv", "g_e.lib"}, {"e.tsv", "e_g.lib"}}) {
-      const ToolRun build =
-          RunTool({"build", "--from", "tsv", dir_.File(source), "-o", dir_.File(target)});
-      ASSERT_EQ(build.exit_code, kOk) << build.err;
-    }
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(BuildGlossaries(dir_, kGerman, kEnglish)); }
   TempDir dir_;
 };
 
