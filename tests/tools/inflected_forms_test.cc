@@ -4,6 +4,7 @@
 // translation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -241,6 +242,24 @@ TEST(InflectedHeadwordsTest, AVerbsBracedFormsTakeTheSenseThatSpellsThemOut) {
             (std::vector<std::string>{"to give {gave; given}  -  geben [v/t.]; schenken [v/t.]"}));
   EXPECT_EQ(EntryOf(geben, kEnglishSide, "given"),
             (std::vector<std::string>{"to give {gave; given}  -  geben [v/t.]; schenken [v/t.]"}));
+}
+
+TEST(InflectedHeadwordsTest, APronounsListedCasesAreItsFormsAndGoBeforeOtherSenses) {
+  const std::string source =
+      "der {art} (des; dem; den) :: the\n"
+      "den {pron} (Relativpronomen) :: whom\n"
+      "du {ppron} (deiner; dir; dich) :: you\n"
+      "sein; seine {pron} (einem Mann geh\xC3\xB6rend) :: his\n";
+  // "den" the article before "den" the relative pronoun, as a function word's sense.
+  EXPECT_EQ(EntryOf(source, kGermanSide, "den"),
+            (std::vector<std::string>{"der {art} (des; dem; den)  -  the",
+                                      "[Pron.] (Relativpronomen)  -  whom"}));
+  EXPECT_EQ(EntryOf(source, kGermanSide, "dir"),
+            (std::vector<std::string>{"du {ppron} (deiner; dir; dich)  -  you"}));
+  // A comment that is no list of words names no form.
+  const std::vector<std::string> headwords = HeadwordsOf(source, kGermanSide);
+  EXPECT_EQ(std::count(headwords.begin(), headwords.end(), "einem Mann geh\xC3\xB6rend"), 0);
+  EXPECT_EQ(std::count(headwords.begin(), headwords.end(), "Relativpronomen"), 0);
 }
 
 TEST(InflectedHeadwordsTest, SlashesAndGrammarBracesThatNameNoFormChangeNothing) {

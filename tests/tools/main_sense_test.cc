@@ -11,6 +11,7 @@
 #include "compiled_ding.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
+#include "compiler/function_words.h"
 #include "compiler/group_rank.h"
 #include "dictionary/text_encoding.h"
 #include "ding_words.h"
@@ -151,6 +152,37 @@ TEST(GroupOrderTest, NarrowedSensesAreToldFromTheTerms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(SenseIsNarrowed(ParseDingLine(c.line), 0, c.side), c.narrowed);
+  }
+}
+
+TEST(GroupOrderTest, FunctionWordsAreKnownByTheirGrammaticalSense) {
+  struct Case {
+    int side;
+    const char* word;
+    const char* translation;
+    bool grammatical;
+  };
+  // Words from all over the list, both sides, so that a word out of order goes unfound.
+  const Case cases[] = {
+      {kGermanSide, "Sie", "you (polite form of address)", true},
+      {kGermanSide, "aber", "but", true},
+      {kGermanSide, "der", "the", true},
+      {kGermanSide, "der", "that; which; who", false},
+      {kGermanSide, "den", "the", true},
+      {kGermanSide, "zwischen", "between", true},
+      {kGermanSide, "zu", "to", true},
+      {kGermanSide, "Haus", "house", false},
+      {kEnglishSide, "I", "ich", true},
+      {kEnglishSide, "can", "k\xF6nnen", true},
+      {kEnglishSide, "can", "Kanister [m.]", false},
+      {kEnglishSide, "the", "der; die; das", true},
+      {kEnglishSide, "within", "innerhalb", true},
+      {kEnglishSide, "will", "Wille [m.]", false},
+      {kEnglishSide, "theatre", "Theater [n.]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " / " + c.translation);
+    EXPECT_EQ(IsGrammaticalSense(c.side, c.word, c.translation), c.grammatical);
   }
 }
 

@@ -60,9 +60,10 @@ struct SideTerms {
   std::vector<std::string> senses;       // [sense], the synonyms joined by "; "
   std::size_t sense_count = 0;
   std::vector<std::size_t> person_form_at;  // [term], FormAfterPronouns of its headword
-  // [term], its irregular verb forms: verb_forms[verb_forms_start[t] ... [t + 1])
-  std::vector<std::size_t> verb_forms_start;
-  std::vector<std::string_view> verb_forms;
+  // [term], the forms that its annotations list: an English verb's irregular forms, a German
+  // pronoun's or article's cases: listed_forms[listed_forms_start[t] ... [t + 1])
+  std::vector<std::size_t> listed_forms_start;
+  std::vector<std::string_view> listed_forms;
   // [term], the verb as typed (verb_reach.h): bare_verbs[bare_verbs_start[t] ... [t + 1])
   std::vector<std::size_t> bare_verbs_start;
   std::vector<std::string_view> bare_verbs;
@@ -116,8 +117,8 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
   out.term_count = out.sense_count = 0;
   out.sense_start.clear();
   out.person_form_at.clear();
-  out.verb_forms_start.clear();
-  out.verb_forms.clear();
+  out.listed_forms_start.clear();
+  out.listed_forms.clear();
   out.bare_verbs_start.clear();
   out.bare_verbs.clear();
   for (std::size_t k = 0; k < senses.size(); ++k) {
@@ -133,8 +134,9 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
         AnalyseTerm(term, t);
         MakeStorable(t.annotations);
         out.person_form_at.push_back(FormAfterPronouns(t.headword, side));
-        out.verb_forms_start.push_back(out.verb_forms.size());
-        if (side == kEnglishSide) IrregularVerbForms(term, out.verb_forms);
+        out.listed_forms_start.push_back(out.listed_forms.size());
+        if (side == kEnglishSide) IrregularVerbForms(term, out.listed_forms);
+        if (side == kGermanSide) DeclinedForms(term, out.listed_forms);
         out.bare_verbs_start.push_back(out.bare_verbs.size());
         if (verb_sense) AddBareVerbs(t.headword, side, out.bare_verbs);
       } else {
@@ -146,7 +148,7 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
     }
   }
   out.sense_start.push_back(out.term_count);
-  out.verb_forms_start.push_back(out.verb_forms.size());
+  out.listed_forms_start.push_back(out.listed_forms.size());
   out.bare_verbs_start.push_back(out.bare_verbs.size());
 }
 
@@ -154,7 +156,7 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
 enum class Standing : std::uint8_t {
   kTerm,        // it is the term's headword
   kPersonForm,  // the form after the term's pronouns: "ging" of "ich/er/sie ging"
-  kVerbForm,    // an irregular form of the term's verb that no sense of the line spells out
+  kListedForm,  // a form that the term's annotations list and no sense of the line spells out
   kBareVerb,    // the term's verb as typed: "machen" of "etw. machen", "stay" of "to stay"
 };
 
@@ -202,11 +204,11 @@ void AddOccurrence(LineWork& work, std::string_view headword, At at) {
 
 // The irregular forms of the verb at (sense, synonym): each under the line's sense that
 // spells it out, as a headword or after pronouns ("I/he/she went"), else under the verb's.
-void AddVerbForms(LineWork& work, std::size_t sense, std::size_t synonym) {
+void AddListedForms(LineWork& work, std::size_t sense, std::size_t synonym) {
   const SideTerms& from = work.src;
   const std::size_t t = from.Index(sense, synonym);
-  for (std::size_t v = from.verb_forms_start[t]; v < from.verb_forms_start[t + 1]; ++v) {
-    const std::string_view form = from.verb_forms[v];
+  for (std::size_t v = from.listed_forms_start[t]; v < from.listed_forms_start[t + 1]; ++v) {
+    const std::string_view form = from.listed_forms[v];
     std::optional<At> spelled;
     for (std::size_t k = 0; k < from.sense_count && !spelled; ++k) {
       for (std::size_t j = 0; j < from.Synonyms(k) && !spelled; ++j) {
@@ -215,7 +217,7 @@ void AddVerbForms(LineWork& work, std::size_t sense, std::size_t synonym) {
         if (from.PersonForm(k, j) == form) spelled = At{k, j, Standing::kPersonForm};
       }
     }
-    AddOccurrence(work, form, spelled.value_or(At{sense, synonym, Standing::kVerbForm}));
+    AddOccurrence(work, form, spelled.value_or(At{sense, synonym, Standing::kListedForm}));
   }
 }
 
@@ -239,17 +241,17 @@ void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
       }
     }
   }
-  bool verb_forms = false;
+  bool listed_forms = false;
   for (std::size_t k = 0; k < from.sense_count; ++k) {
     for (std::size_t j = 0; j < from.Synonyms(k); ++j) {
       const std::size_t t = from.Index(k, j);
-      if (from.verb_forms_start[t] == from.verb_forms_start[t + 1]) continue;
-      AddVerbForms(work, k, j);
-      verb_forms = true;
+      if (from.listed_forms_start[t] == from.listed_forms_start[t + 1]) continue;
+      AddListedForms(work, k, j);
+      listed_forms = true;
     }
   }
   // A verb's forms were found wherever the line spells them out.
-  if (!verb_forms) return;
+  if (!listed_forms) return;
   for (std::size_t f = 0; f < work.found_count; ++f) {
     std::stable_sort(work.found[f].at.begin(), work.found[f].at.end(),
                      [](const At& a, const At& b) { return a.sense < b.sense; });
@@ -275,7 +277,7 @@ class FormBase {
       if (at.standing == Standing::kTerm) return std::nullopt;  // ranked as itself
       return at.synonym;
     }
-    if (at.standing == Standing::kVerbForm || at.sense >= FirstSenseOfAnotherWord()) {
+    if (at.standing == Standing::kListedForm || at.sense >= FirstSenseOfAnotherWord()) {
       return std::nullopt;
     }
     const std::size_t base = std::min(at.synonym, first_synonyms - 1);
@@ -472,7 +474,7 @@ void EmitGroups(const DingLine& line, int from, const WordCounts* counts, const 
     traits.lists_forms = lists_forms && ranked_at.sense == 0;
     traits.see_also = see_also && own.has_value();  // a form shows whose form it is
     traits.form_only = !own;
-    traits.grammatical = own && IsGrammaticalSense(from, headword, dst.senses[ranked_at.sense]);
+    traits.grammatical = IsGrammaticalSense(from, headword, dst.senses[ranked_at.sense]);
     traits.labels = labels.labels;
     traits.regions = labels.regions;
     traits.dated = labels.dated;
@@ -502,7 +504,7 @@ void EmitGroups(const DingLine& line, int from, const WordCounts* counts, const 
         AppendPair(text, term.annotations, dst.senses[k]);
       }
       sink.AddLine(text);
-      if (standing == Standing::kVerbForm) continue;  // the verb's synonyms have other forms
+      if (standing == Standing::kListedForm) continue;  // the verb's synonyms have other forms
       text.assign(kAlso);
       bool others = false;
       for (std::size_t m = 0; m < src.Synonyms(k); ++m) {

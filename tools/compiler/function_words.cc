@@ -18,6 +18,8 @@ struct FunctionWord {
 
 // Each side's words in byte order, so that a word is found by a binary search.
 constexpr FunctionWord kFunctionWords[] = {
+    {kGermanSide, "Ihnen", "you|to you"},
+    {kGermanSide, "Sie", "you"},
     {kGermanSide, "aber", "but"},
     {kGermanSide, "alle", "all|everybody"},
     {kGermanSide, "alles", "everything|all"},

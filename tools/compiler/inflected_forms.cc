@@ -113,6 +113,39 @@ void IrregularVerbForms(std::string_view term, std::vector<std::string_view>& fo
   }
 }
 
+void DeclinedForms(std::string_view term, std::vector<std::string_view>& forms) {
+  std::size_t label_end = std::string_view::npos;
+  for (std::string_view label : {"{art}", "{ppron}", "{pron}"}) {
+    if (const std::size_t at = term.find(label); at != std::string_view::npos) {
+      label_end = at + label.size();
+      break;
+    }
+  }
+  if (label_end == std::string_view::npos) return;
+  std::string_view rest = TrimSpaces(term.substr(label_end));
+  if (!rest.starts_with('(')) return;
+  const std::size_t close = ClosingBracket(rest, 0);
+  if (close == std::string_view::npos) return;
+  const std::string_view list = rest.substr(1, close - 1);
+  // Words parted by "; " or ", ", two at least, each one word.
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find_first_of(";,", start);
+    if (end == std::string_view::npos) end = list.size();
+    const std::string_view word = TrimSpaces(list.substr(start, end - start));
+    if (!IsFormWord(word)) return;
+    words.push_back(word);
+    start = end + 1;
+  }
+  if (words.size() < 2) return;
+  const std::string_view own = TrimSpaces(term.substr(0, term.find('{')));
+  for (const std::string_view word : words) {
+    if (word == own || std::find(forms.begin(), forms.end(), word) != forms.end()) continue;
+    forms.push_back(word);
+  }
+}
+
 bool NamesAWordOfItsOwn(std::string_view term) {
   return AnyBracedLabel(term,
                         [](std::string_view label) { return label != "pl" && label != "sg"; });

@@ -25,6 +25,12 @@ std::size_t FormAfterPronouns(std::string_view headword, int side);
 // braces are grammar labels ("{vt}").
 void IrregularVerbForms(std::string_view term, std::vector<std::string_view>& forms);
 
+// The cases that a German pronoun or article lists in the parentheses after its label, "der
+// {art} (des; dem; den)", "du {ppron} (deiner; dir; dich)", appended to `forms` as views into
+// `term`, each once and not the term's own word. None for a comment that is no such list
+// ("(Relativpronomen)", "(zwei Sachen)").
+void DeclinedForms(std::string_view term, std::vector<std::string_view>& forms);
+
 // Whether a term is labelled as a word of its own: it carries a grammar label other than a
 // number's ("Haushund {m}", "to go {vi}", not "Hunde {pl}"). Such a sense is another word of
 // the line, not a form of the first one.
