@@ -479,6 +479,9 @@ void EmitGroups(const DingLine& line, int from, const WordCounts* counts, const 
     traits.regions = labels.regions;
     traits.dated = labels.dated;
     traits.comment = labels.comment;
+    if (own && own->standing == Standing::kBareVerb) {
+      traits.comment |= NarrowedBefore(src.Term(own->sense, own->synonym).headword, headword);
+    }
     traits.place = ranked_at.synonym;
     if (counts != nullptr && dst.Synonyms(ranked_at.sense) > 0) {
       const WordCounts::Commonness c = counts->Assess(dst.Term(ranked_at.sense, 0).rendered);

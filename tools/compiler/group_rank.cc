@@ -63,16 +63,6 @@ bool IsDated(std::string_view label) {
   return std::find(kDatedLabels.begin(), kDatedLabels.end(), label) != kDatedLabels.end();
 }
 
-// Whether a comment says only whom or what a verb takes or is said of ("(Person)", "(Sache)",
-// "(über etw.)", "(of a thing)"): it tells how the word is used, not a narrower sense.
-bool NamesWhatItTakes(std::string_view comment) {
-  constexpr std::array<std::string_view, 12> kTakes = {
-      "Person", "Sache", "Personen", "Sachen", "etw.",        "jdn.",
-      "jdm.",   "jds.",  "sth.",     "sb.",    "of a person", "of a thing"};
-  return std::any_of(kTakes.begin(), kTakes.end(),
-                     [&](std::string_view w) { return comment.find(w) != std::string_view::npos; });
-}
-
 // Adds the labels of one term to `out`; with `comments`, also whether a comment follows its
 // words.
 void AddLabelsOfTerm(std::string_view term, bool comments, SenseLabels& out) {
@@ -109,6 +99,25 @@ void AddLabelsOfTerm(std::string_view term, bool comments, SenseLabels& out) {
 }
 
 }  // namespace
+
+bool NamesWhatItTakes(std::string_view comment) {
+  constexpr std::array<std::string_view, 12> kTakes = {
+      "Person", "Sache", "Personen", "Sachen", "etw.",        "jdn.",
+      "jdm.",   "jds.",  "sth.",     "sb.",    "of a person", "of a thing"};
+  return std::any_of(kTakes.begin(), kTakes.end(),
+                     [&](std::string_view w) { return comment.find(w) != std::string_view::npos; });
+}
+
+bool NarrowedBefore(std::string_view headword, std::string_view verb) {
+  const std::string_view before = headword.substr(0, headword.rfind(verb));
+  for (std::size_t open = before.find('('); open != std::string_view::npos;
+       open = before.find('(', open + 1)) {
+    const std::size_t close = ClosingBracket(before, open);
+    if (close == std::string_view::npos) return false;
+    if (!NamesWhatItTakes(before.substr(open, close - open + 1))) return true;
+  }
+  return false;
+}
 
 std::uint8_t GroupRank(const GroupTraits& traits) {
   // How much each cue says, in the units of a translation's commonness (the natural logarithm

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "compiler/ding_line.h"
 
@@ -66,6 +67,14 @@ struct SenseLabels {
 // first translation: the list puts a label after the synonym it is about ("etw. versuchen;
 // etw. probieren [ugs.]").
 SenseLabels LabelsOfSense(const DingLine& line, std::size_t k, int from, std::size_t synonym);
+
+// Whether a comment says only whom or what a verb takes or is said of ("(Person)", "(Sache)",
+// "(über etw.)", "(of a thing)"): it tells how the word is used, not a narrower sense.
+bool NamesWhatItTakes(std::string_view comment);
+
+// Whether the words before `verb` in a term's headword ("(in einem Zustand) bleiben") hold a
+// comment that narrows the verb's sense.
+bool NarrowedBefore(std::string_view headword, std::string_view verb);
 
 // Whether sense `k` is narrowed for a headword of side `from`: it carries a label other than a
 // region's, or a narrowing comment.
