@@ -64,9 +64,9 @@ struct SideTerms {
   // pronoun's or article's cases: listed_forms[listed_forms_start[t] ... [t + 1])
   std::vector<std::size_t> listed_forms_start;
   std::vector<std::string_view> listed_forms;
-  // [term], the verb as typed (verb_reach.h): bare_verbs[bare_verbs_start[t] ... [t + 1])
-  std::vector<std::size_t> bare_verbs_start;
-  std::vector<std::string_view> bare_verbs;
+  // [term], the verb as typed (verb_reach.h): as_typed[as_typed_start[t] ... [t + 1])
+  std::vector<std::size_t> as_typed_start;
+  std::vector<std::string_view> as_typed;
 
   std::size_t Index(std::size_t sense, std::size_t synonym) const {
     return sense_start[sense] + synonym;
@@ -119,8 +119,8 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
   out.person_form_at.clear();
   out.listed_forms_start.clear();
   out.listed_forms.clear();
-  out.bare_verbs_start.clear();
-  out.bare_verbs.clear();
+  out.as_typed_start.clear();
+  out.as_typed.clear();
   for (std::size_t k = 0; k < senses.size(); ++k) {
     const Sense& sense = senses[k];
     out.sense_start.push_back(out.term_count);
@@ -137,8 +137,11 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
         out.listed_forms_start.push_back(out.listed_forms.size());
         if (side == kEnglishSide) IrregularVerbForms(term, out.listed_forms);
         if (side == kGermanSide) DeclinedForms(term, out.listed_forms);
-        out.bare_verbs_start.push_back(out.bare_verbs.size());
-        if (verb_sense) AddBareVerbs(t.headword, side, out.bare_verbs);
+        out.as_typed_start.push_back(out.as_typed.size());
+        if (verb_sense) AddBareVerbs(t.headword, side, out.as_typed);
+        if (const std::string_view noun = WithoutArticle(t.headword, side); !noun.empty()) {
+          out.as_typed.push_back(noun);
+        }
       } else {
         RenderTerm(term, t.rendered);
       }
@@ -149,7 +152,7 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
   }
   out.sense_start.push_back(out.term_count);
   out.listed_forms_start.push_back(out.listed_forms.size());
-  out.bare_verbs_start.push_back(out.bare_verbs.size());
+  out.as_typed_start.push_back(out.as_typed.size());
 }
 
 // How a headword stands at one term of a line.
@@ -157,7 +160,8 @@ enum class Standing : std::uint8_t {
   kTerm,        // it is the term's headword
   kPersonForm,  // the form after the term's pronouns: "ging" of "ich/er/sie ging"
   kListedForm,  // a form that the term's annotations list and no sense of the line spells out
-  kBareVerb,    // the term's verb as typed: "machen" of "etw. machen", "stay" of "to stay"
+  kAsTyped,     // the term's word as typed: "machen" of "etw. machen", "stay" of "to stay",
+                // "Polizei" of "die Polizei"
 };
 
 struct At {
@@ -233,8 +237,8 @@ void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
       }
       AddOccurrence(work, h, At{k, j, Standing::kTerm});
       const std::size_t t = from.Index(k, j);
-      for (std::size_t v = from.bare_verbs_start[t]; v < from.bare_verbs_start[t + 1]; ++v) {
-        AddOccurrence(work, from.bare_verbs[v], At{k, j, Standing::kBareVerb});
+      for (std::size_t v = from.as_typed_start[t]; v < from.as_typed_start[t + 1]; ++v) {
+        AddOccurrence(work, from.as_typed[v], At{k, j, Standing::kAsTyped});
       }
       if (const std::string_view form = from.PersonForm(k, j); !form.empty()) {
         AddOccurrence(work, form, At{k, j, Standing::kPersonForm});
@@ -270,7 +274,7 @@ class FormBase {
   // :: dog". They end where a sense names a word of its own ("Haushund {m}"). A sense's
   // synonyms are the forms of the first sense's synonyms of the same place.
   std::optional<std::size_t> FirstSenseTerm(const At& at) {
-    if (at.standing == Standing::kBareVerb) return std::nullopt;  // the term's own verb
+    if (at.standing == Standing::kAsTyped) return std::nullopt;  // the term's own verb
     const std::size_t first_synonyms = src_.Synonyms(0);
     if (first_synonyms == 0) return std::nullopt;
     if (at.sense == 0) {
@@ -392,7 +396,10 @@ bool ListsForms(const DingLine& line, const SideTerms& src) {
 // The word class that a sense of a line gives an English headword: what the German side's
 // labels say ("{f}" a noun, "{adj}" an adjective), a verb for the "W" of "to W".
 WordClass ClassOfSense(const DingLine& line, const At& at, std::string_view headword) {
-  if (at.standing == Standing::kBareVerb && !headword.starts_with("to ")) return WordClass::kVerb;
+  if (at.standing == Standing::kAsTyped && !headword.starts_with("to ") &&
+      line.sides[kEnglishSide][at.sense][at.synonym].starts_with("to ")) {
+    return WordClass::kVerb;
+  }
   WordClass found = WordClass::kUnknown;
   for (std::string_view term : line.sides[kGermanSide][at.sense]) {
     const bool labelled = AnyBracedLabel(term, [&](std::string_view label) {
@@ -442,7 +449,7 @@ void EmitGroups(const DingLine& line, int from, const WordCounts* counts, const 
     std::optional<At> base;
     bool is_main = false;
     for (const At& at : o.at) {
-      const bool term = at.standing == Standing::kTerm || at.standing == Standing::kBareVerb;
+      const bool term = at.standing == Standing::kTerm || at.standing == Standing::kAsTyped;
       is_main |= term && at.sense == 0 && at.synonym == 0;
       if (own || base) continue;
       const std::optional<std::size_t> form_of =
@@ -479,7 +486,7 @@ void EmitGroups(const DingLine& line, int from, const WordCounts* counts, const 
     traits.regions = labels.regions;
     traits.dated = labels.dated;
     traits.comment = labels.comment;
-    if (own && own->standing == Standing::kBareVerb) {
+    if (own && own->standing == Standing::kAsTyped) {
       traits.comment |= NarrowedBefore(src.Term(own->sense, own->synonym).headword, headword);
     }
     traits.place = ranked_at.synonym;

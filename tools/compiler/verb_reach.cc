@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 
+#include "compiler/ding_line.h"
 #include "compiler/term_pieces.h"
 
 namespace zelvora::compiler {
@@ -163,6 +164,17 @@ std::string_view WithoutTo(std::string_view verb) {
   if (!IsLowerCaseWord(first)) return {};
   if (!rest.empty() && !IsOneOf(rest, kEnglishParticles)) return {};
   return word;
+}
+
+std::string_view WithoutArticle(std::string_view headword, int side) {
+  const auto [article, noun] = FirstWord(headword);
+  if (noun.empty() || noun.find(' ') != std::string_view::npos) return {};
+  if (side == kEnglishSide)
+    return article == "the" && IsLowerCaseWord(noun) ? noun : std::string_view();
+  if (article != "der" && article != "die" && article != "das") return {};
+  const auto first = static_cast<unsigned char>(noun.front());
+  const bool capital = (first >= 'A' && first <= 'Z') || (first >= 0xC0 && first <= 0xDE);
+  return capital ? noun : std::string_view();
 }
 
 bool IsVerbLabel(std::string_view label) {

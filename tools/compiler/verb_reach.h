@@ -1,7 +1,8 @@
-// The verb as a reader types it. The word list writes a verb with what it takes: its object,
+// The word as a reader types it. The word list writes a verb with what it takes: its object,
 // its reflexive pronoun or a preposition with its object ("etw. machen", "sich erholen",
 // "auf etw. verzichten", "to enjoy sth."), so the term's headword begins or ends with words
-// that nobody types when looking the verb up. The bare verb gets the term's senses as well.
+// that nobody types when looking the verb up; a noun that always takes its article is written
+// with it ("die Polizei", "the police"). The bare word gets the term's senses as well.
 // All text is Windows-1252.
 #pragma once
 
@@ -26,6 +27,10 @@ std::string_view EnglishBareVerb(std::string_view headword);
 // The word of "to W" as typed ("to stay" → "stay", "to give up" → "give up"); empty for a
 // headword that is no verb of at most two words after the "to".
 std::string_view WithoutTo(std::string_view verb);
+
+// A noun that the word list writes with its definite article ("die Polizei", "the police"):
+// the noun alone, when one word follows the article (capitalised in German); else empty.
+std::string_view WithoutArticle(std::string_view headword, int side);
 
 // Whether the content of a grammar label names a verb ("vt", "vi", "vr", "v").
 bool IsVerbLabel(std::string_view label);
