@@ -84,12 +84,15 @@ void AddLabelsOfTerm(std::string_view term, bool comments, SenseLabels& out) {
         break;
       case PieceKind::kText:
         if (!TrimSpaces(piece.text).empty()) {
+          // A comment between words is part of the headword; a translation qualified before
+          // its word ("etw. (akustisch) verstehen" for "hear") is a narrower one.
+          if (comment_after_words && !comments) out.comment = true;
           words_seen = true;
-          comment_after_words = false;  // a comment between words is part of the word
+          comment_after_words = false;
         }
         break;
       case PieceKind::kComment:
-        if (words_seen && !NamesWhatItTakes(piece.text)) comment_after_words = true;
+        if (!NamesWhatItTakes(piece.text)) comment_after_words = true;
         break;
       default:
         break;
@@ -101,9 +104,9 @@ void AddLabelsOfTerm(std::string_view term, bool comments, SenseLabels& out) {
 }  // namespace
 
 bool NamesWhatItTakes(std::string_view comment) {
-  constexpr std::array<std::string_view, 12> kTakes = {
-      "Person", "Sache", "Personen", "Sachen", "etw.",        "jdn.",
-      "jdm.",   "jds.",  "sth.",     "sb.",    "of a person", "of a thing"};
+  constexpr std::array<std::string_view, 14> kTakes = {
+      "Person", "Sache", "Personen", "Sachen",      "etw.",       "jdn.", "jdm.",
+      "jds.",   "sth.",  "sb.",      "of a person", "of a thing", "sich", "oneself"};
   return std::any_of(kTakes.begin(), kTakes.end(),
                      [&](std::string_view w) { return comment.find(w) != std::string_view::npos; });
 }

@@ -53,9 +53,10 @@ inline constexpr std::size_t kSensesOfACentralEntry = 6;
 std::uint8_t GroupRank(const GroupTraits& traits);
 
 // The labels of sense `k` of a line for a headword of side `from`: labels in square brackets
-// on either side (the word list puts most labels on the German side only), and a comment in
-// parentheses after the words of a term of side `from` ("Straße {f} (in der Stadt)"). A
-// comment on the other side narrows the translation, not the headword's sense ("und {conj}
+// on either side (the word list puts most labels on the German side only), a comment in
+// parentheses after the words of a term of side `from` ("Straße {f} (in der Stadt)"), and one
+// before the words of the translation ("(akustisch) verstehen" for "hear"). A comment after
+// the translation's words narrows the translation, not the headword's sense ("und {conj}
 // (fragend)" for "and").
 struct SenseLabels {
   int labels = 0;
