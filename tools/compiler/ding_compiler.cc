@@ -64,9 +64,21 @@ struct SideTerms {
   // pronoun's or article's cases: listed_forms[listed_forms_start[t] ... [t + 1])
   std::vector<std::size_t> listed_forms_start;
   std::vector<std::string_view> listed_forms;
-  // [term], the verb as typed (verb_reach.h): as_typed[as_typed_start[t] ... [t + 1])
+  // [term], its word as typed (verb_reach.h), each a part of the term's headword kept as its
+  // place, since the headwords move while the list of terms grows:
+  // as_typed[as_typed_start[t] ... [t + 1])
   std::vector<std::size_t> as_typed_start;
-  std::vector<std::string_view> as_typed;
+  struct Part {
+    std::size_t at;
+    std::size_t size;
+  };
+  std::vector<Part> as_typed;
+  std::vector<std::string_view> typed_scratch;  // one term's, as they are found
+
+  // The word as typed `v` of term `t`.
+  std::string_view AsTyped(std::size_t t, std::size_t v) const {
+    return std::string_view(terms[t].headword).substr(as_typed[v].at, as_typed[v].size);
+  }
 
   std::size_t Index(std::size_t sense, std::size_t synonym) const {
     return sense_start[sense] + synonym;
@@ -138,9 +150,15 @@ void AnalyseSide(const std::vector<Sense>& senses, const std::vector<Sense>* par
         if (side == kEnglishSide) IrregularVerbForms(term, out.listed_forms);
         if (side == kGermanSide) DeclinedForms(term, out.listed_forms);
         out.as_typed_start.push_back(out.as_typed.size());
-        if (verb_sense) AddBareVerbs(t.headword, side, out.as_typed);
+        std::vector<std::string_view>& typed = out.typed_scratch;
+        typed.clear();
+        if (verb_sense) AddBareVerbs(t.headword, side, typed);
         if (const std::string_view noun = WithoutArticle(t.headword, side); !noun.empty()) {
-          out.as_typed.push_back(noun);
+          typed.push_back(noun);
+        }
+        for (const std::string_view word : typed) {
+          out.as_typed.push_back(
+              {static_cast<std::size_t>(word.data() - t.headword.data()), word.size()});
         }
       } else {
         RenderTerm(term, t.rendered);
@@ -238,7 +256,7 @@ void FindOccurrences(LineWork& work, std::int64_t* skipped_terms) {
       AddOccurrence(work, h, At{k, j, Standing::kTerm});
       const std::size_t t = from.Index(k, j);
       for (std::size_t v = from.as_typed_start[t]; v < from.as_typed_start[t + 1]; ++v) {
-        AddOccurrence(work, from.as_typed[v], At{k, j, Standing::kAsTyped});
+        AddOccurrence(work, from.AsTyped(t, v), At{k, j, Standing::kAsTyped});
       }
       if (const std::string_view form = from.PersonForm(k, j); !form.empty()) {
         AddOccurrence(work, form, At{k, j, Standing::kPersonForm});
