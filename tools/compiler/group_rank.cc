@@ -127,9 +127,12 @@ std::uint8_t GroupRank(const GroupTraits& traits) {
   // of how often its rarest word is used, word_counts.h): a label is worth about what a
   // translation word used twelve times as often is. The weights were set on tables of
   // everyday words, verbs and forms, and change those tables' figures little either way.
-  double score = 0.6 * traits.commonness;
+  // Measured inputs rounded to a 32nd first: the logarithms of two systems' libraries may
+  // differ in their last bits, and a file compiled on either must rank alike.
+  const auto coarse = [](double x) { return std::round(x * 32) / 32; };
+  double score = 0.6 * coarse(traits.commonness);
   score -= 0.5 * std::clamp(traits.translation_words - 1, 0, 3);
-  score -= 1.5 * std::min(traits.rarer_use, 5.0);
+  score -= 1.5 * std::min(coarse(traits.rarer_use), 5.0);
   if (traits.lists_forms) score += 3;
   if (traits.main_word) score += 1;
   if (traits.examples) score += 2;
