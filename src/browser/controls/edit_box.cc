@@ -65,6 +65,10 @@ void EditBox::UserEdit(std::string text, int anchor, int caret) {
 
 void EditBox::UserKeyDown(int key) {
   UserKeyDownEvent(key);
+  UserEditingKey(key);
+}
+
+void EditBox::UserEditingKey(int key) {
   const int start = SelStart();
   const int end = start + SelLength();
   switch (key) {
