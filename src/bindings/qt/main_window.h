@@ -46,18 +46,22 @@ class TForm1 : public QMainWindow, public WindowHost, public ViewPrimitives {
   std::vector<Bounds> WorkAreas() const override;
   int TitleBarHeight() const override;
 
-  // The form view's primitives on Qt's widgets.
+  // The form view's primitives on Qt's widgets: a widget in the central one, a QMenu or a
+  // QAction whose triggered signal is the view's choice.
   void CreateWidget(WidgetId id, const WidgetDeclaration& declaration) override;
+  // The strip of TabSet1 holds the tab bar at its left, as wide as its tabs.
   void SetGeometry(WidgetId id, const Bounds& bounds) override;
-  void SetChecked(WidgetId id, bool checked) override;
+  void SetChecked(WidgetId id, bool checked) override;  // of the QAction
   void SetEnabled(WidgetId id, bool enabled) override;
+  // The line edit's text and selection, with its signals blocked.
   void SetText(WidgetId id, const std::string& text) override;
   void SetSelection(WidgetId id, int anchor, int caret) override;
   bool HasFocus(WidgetId id) const override;
-  void SetFocus(WidgetId id) override;
+  void SetFocus(WidgetId id) override;  // Qt::OtherFocusReason
   void SetTabOrder(const std::vector<WidgetId>& order) override;
+  // QMenu::exec where the list asked for its context menu.
   void OpenPopupMenu(WidgetId id) override;
-  void SetClipboardText(const std::string& text) override;
+  void SetClipboardText(const std::string& text) override;  // QClipboard, as plain text
 
   // The widgets, under their component names.
   QFrame* Bevel1 = nullptr;

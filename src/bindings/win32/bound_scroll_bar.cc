@@ -2,8 +2,8 @@
 
 namespace zelvora {
 
-BoundScrollBar::BoundScrollBar(Binding& binding, ScrollBar& control, HWND hwnd)
-    : SubclassedWindow(binding, &control, hwnd), control_(control) {
+BoundScrollBar::BoundScrollBar(FormView& view, ScrollBar& control, HWND hwnd)
+    : SubclassedWindow(view, &control, hwnd), control_(control) {
   ScrollBarChanged(control.Position(), control.Min(), control.Max());
   control_.set_observer(this);
 }
@@ -13,7 +13,7 @@ BoundScrollBar::~BoundScrollBar() {
 }
 
 void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) {
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_POS;
@@ -24,43 +24,33 @@ void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, s
 }
 
 void BoundScrollBar::Scroll(int code) {
-  if (binding_.mirroring > 0) return;
-  binding_.Run([&] {
-    switch (code) {
-      case SB_LINEDOWN:
-        control_.UserLineDown();
-        break;
-      case SB_LINEUP:
-        control_.UserLineUp();
-        break;
-      case SB_PAGEDOWN:
-        control_.UserPageDown();
-        break;
-      case SB_PAGEUP:
-        control_.UserPageUp();
-        break;
-      case SB_TOP:
-        control_.UserToTop();
-        break;
-      case SB_BOTTOM:
-        control_.UserToBottom();
-        break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd(), SB_CTL, &info);
-        // The release at the end of a drag repeats the last place the thumb was tracked to:
-        // no move of the user's, which would give the bar the focus again.
-        if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) break;
-        control_.UserThumbTo(info.nTrackPos);
-        break;
-      }
-      default:
-        break;  // SB_ENDSCROLL
+  switch (code) {
+    case SB_LINEDOWN:
+      return view_.Scroll(ScrollRequest::kLineDown);
+    case SB_LINEUP:
+      return view_.Scroll(ScrollRequest::kLineUp);
+    case SB_PAGEDOWN:
+      return view_.Scroll(ScrollRequest::kPageDown);
+    case SB_PAGEUP:
+      return view_.Scroll(ScrollRequest::kPageUp);
+    case SB_TOP:
+      return view_.Scroll(ScrollRequest::kToTop);
+    case SB_BOTTOM:
+      return view_.Scroll(ScrollRequest::kToBottom);
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO info{};
+      info.cbSize = sizeof info;
+      info.fMask = SIF_TRACKPOS;
+      GetScrollInfo(hwnd(), SB_CTL, &info);
+      // The release at the end of a drag repeats the last place the thumb was tracked to:
+      // no move of the user's, which would give the bar the focus again.
+      if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) return;
+      return view_.Scroll(ScrollRequest::kThumbTo, info.nTrackPos);
     }
-  });
+    default:
+      return;  // SB_ENDSCROLL
+  }
 }
 
 int SystemWheelLines() {
@@ -80,11 +70,11 @@ LRESULT BoundScrollBar::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       focus_is_the_controls_ = true;
       const LRESULT result = Default(message, wparam, lparam);
       focus_is_the_controls_ = false;
-      if (binding_.show_focus) binding_.show_focus();
+      view_.ReturnFocus();
       return result;
     }
     case WM_MOUSEWHEEL:
-      wheel_.Turn(binding_, control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines());
+      view_.Wheel(control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines());
       return 0;
     default:
       return Default(message, wparam, lparam);
