@@ -14,6 +14,7 @@
 #include "bindings/qt/glyph_button.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
+#include "bindings/qt/window_flags.h"
 #include "shell/about_texts.h"
 
 namespace zelvora {
@@ -39,9 +40,7 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
     : QDialog(parent), about_(*this, std::move(word_count)), open_page_(OpenInBrowser) {
   setObjectName(Name(kAboutBoxName));
   setWindowTitle(ToQString(kAboutCaption));
-  // A dialog frame: fixed size, a close box, no minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(WindowFlagsOf(kAboutBoxKind));
   setFixedSize(kAboutClientWidth, kAboutClientHeight);
   setFont(ToQFont(kAboutFont));
 
@@ -136,7 +135,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred on the screen, not over the main window, on every showing.
+  // Centred on the owner's screen, not over the main window, on every showing.
   CentreOnScreen(*this);
   QDialog::showEvent(event);
   about_.DialogShown();

@@ -23,6 +23,7 @@
 #include "bindings/qt/focus_frame.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
+#include "bindings/qt/window_flags.h"
 #include "browser/form/layout.h"
 
 namespace zelvora {
@@ -43,15 +44,6 @@ bool IsNormal(Qt::WindowStates state) {
 
 QRect ToQRect(const Bounds& b) {
   return {b.left, b.top, b.width, b.height};
-}
-
-Qt::WindowFlags WindowFlagsOf(const WindowKind& kind) {
-  Qt::WindowFlags flags = (kind.dialog_frame ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint;
-  if (kind.system_menu) flags |= Qt::WindowSystemMenuHint;
-  if (kind.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
-  if (kind.maximize_box) flags |= Qt::WindowMaximizeButtonHint;
-  return flags;
 }
 
 }  // namespace

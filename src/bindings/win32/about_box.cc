@@ -20,11 +20,10 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
 constexpr int kButton1Id = 200;
-// A dialog frame: fixed size, a close box, no minimise or maximise box.
 // The panel's inside is the dialog's own background, so the dialog does not clip its
-// children away when it paints.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+// children away when it paints (no WS_CLIPCHILDREN).
+const DWORD kStyle = FrameStyleOf(kAboutBoxKind);
+const DWORD kExStyle = FrameExStyleOf(kAboutBoxKind);
 
 }  // namespace
 
@@ -132,11 +131,15 @@ void TAboutBox::OpenDocument(const platform::NativePath& folder, std::string_vie
 
 void TAboutBox::ShowModal() {
   if (showing_) return;
-  // Centred on the screen.
+  // Centred on the screen that shows the owner, the primary one without it.
   RECT frame;
   GetWindowRect(AboutBox, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& screen = monitor.rcMonitor;
   const WindowCorner at =
-      CentredIn({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+      CentredIn({screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
                 frame.right - frame.left, frame.bottom - frame.top);
   SetWindowPos(AboutBox, nullptr, at.left, at.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -42,16 +42,6 @@ void Place(HWND window, const Bounds& b) {
   SetWindowPos(window, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The frame of a window of `kind`.
-DWORD StyleOf(const WindowKind& kind) {
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-  if (kind.system_menu) style |= WS_SYSMENU;
-  if (kind.minimize_box) style |= WS_MINIMIZEBOX;
-  if (kind.maximize_box) style |= WS_MAXIMIZEBOX;
-  if (kind.sizable) style |= WS_THICKFRAME;
-  return style;
-}
-
 }  // namespace
 
 TForm1::TForm1(platform::NativePath settings_path)
@@ -67,8 +57,9 @@ TForm1::TForm1(platform::NativePath settings_path)
                       "main window");
     // poDefault: the system's place, until the start-up moves the window to the saved one.
     hwnd_ = CreateWindowExW(0, kWindowClass, platform::WideFromText(kForm1Caption).c_str(),
-                            StyleOf(kForm1Kind), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            FrameStyleOf(kForm1Kind) | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
     if (hwnd_ == nullptr) throw std::runtime_error("Cannot create the main window");
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
