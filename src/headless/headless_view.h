@@ -41,9 +41,6 @@ class HeadlessView : public ViewPrimitives {
   void SetGeometry(WidgetId id, const Bounds& bounds) override;
   void SetChecked(WidgetId id, bool checked) override;
   void SetEnabled(WidgetId id, bool enabled) override;
-  // The search box has no text of its own here: the logic's box is what it shows.
-  void SetText(WidgetId, const std::string&) override {}
-  void SetSelection(WidgetId, int, int) override {}
   bool HasFocus(WidgetId id) const override { return focused_ == id; }
   void SetFocus(WidgetId id) override { focused_ = id; }
   void SetTabOrder(const std::vector<WidgetId>& order) override { tab_order_ = order; }

@@ -42,7 +42,6 @@ void FormView::Build(const ControlSizes& sizes) {
     WidgetDeclaration declaration{kind, control->name(), control};
     declaration.own_scroll_bar = kind == WidgetKind::kList && f.WheelBarOf(*control) == nullptr;
     const WidgetId id = Create(declaration);
-    if (kind == WidgetKind::kEdit) edit_ = id;
     order.push_back(id);
   }
   tab_strip_ = Create({WidgetKind::kTabStrip, f.TabSet1.name(), &f.TabSet1});
@@ -135,10 +134,10 @@ void FormView::EditKeyUp(int key) {
 void FormView::EditChanged(std::u16string_view text, int anchor, int caret) {
   EditBox& box = form().Edit1;
   if (!LearnUserEdit(binding_, box, text, anchor, caret)) return;
-  // A character without a Windows-1252 byte is held as "?": the widget shows what is held.
+  // A character without a Windows-1252 byte is held as "?": the widget shows what is held,
+  // through the box's own mirror.
   MirrorScope mirror(binding_);
-  primitives_.SetText(edit_, box.Text());
-  primitives_.SetSelection(edit_, box.Anchor(), box.CaretPosition());
+  box.ShowAgain();
 }
 
 bool FormView::ListKeyDown(ListBox& list, int key, bool control, int viewport_height) {

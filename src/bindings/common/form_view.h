@@ -98,7 +98,6 @@ class FormView : public FocusTracker::Observer {
   std::vector<WidgetDeclaration> widgets_;
   WidgetId bevel_ = kNoWidget;
   WidgetId tab_strip_ = kNoWidget;
-  WidgetId edit_ = kNoWidget;
   std::vector<std::unique_ptr<GeometryMirror>> geometry_;
   std::vector<std::unique_ptr<CheckMirror>> checks_;
   WheelTurns wheel_;

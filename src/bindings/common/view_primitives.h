@@ -60,9 +60,6 @@ class ViewPrimitives {
   // A checkable command's check mark; a command whether it can be chosen.
   virtual void SetChecked(WidgetId id, bool checked) = 0;
   virtual void SetEnabled(WidgetId id, bool enabled) = 0;
-  // The edit's text (Windows-1252) and its selection from `anchor` to `caret`.
-  virtual void SetText(WidgetId id, const std::string& text) = 0;
-  virtual void SetSelection(WidgetId id, int anchor, int caret) = 0;
   virtual bool HasFocus(WidgetId id) const = 0;
   // Gives the widget the keyboard focus; a window that is not shown yet gives it none.
   virtual void SetFocus(WidgetId id) = 0;

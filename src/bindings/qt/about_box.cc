@@ -25,10 +25,6 @@ QRect Geometry(const Bounds& b) {
   return {b.left, b.top, b.width, b.height};
 }
 
-QString Name(std::string_view name) {
-  return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
 void OpenInBrowser(const std::string& path) {
   // The desktop's own launcher (xdg-open) starts the browser; its result is not examined.
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -38,7 +34,7 @@ void OpenInBrowser(const std::string& path) {
 
 TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* parent)
     : QDialog(parent), about_(*this, std::move(word_count)), open_page_(OpenInBrowser) {
-  setObjectName(Name(kAboutBoxName));
+  setObjectName(ToQString(kAboutBoxName));
   setWindowTitle(ToQString(kAboutCaption));
   setWindowFlags(WindowFlagsOf(kAboutBoxKind));
   setFixedSize(kAboutClientWidth, kAboutClientHeight);
@@ -88,7 +84,7 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
   // Panel1 holds only labels and takes no focus, so Tab walks the rest of the order.
   QWidget* previous = nullptr;
   for (std::string_view name : kAboutTabOrder) {
-    auto* widget = findChild<QWidget*>(Name(name));
+    auto* widget = findChild<QWidget*>(ToQString(name));
     if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous != nullptr) setTabOrder(previous, widget);
     previous = widget;

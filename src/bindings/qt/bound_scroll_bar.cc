@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <utility>
 
 #include "bindings/qt/banded_scroll_bar_style.h"
 #include "bindings/qt/bound_widgets.h"
@@ -9,34 +10,16 @@ namespace zelvora {
 
 namespace {
 
-// Qt's slider actions as the scroll bar's requests; none for the others.
-bool RequestOf(int action, ScrollRequest& request) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd:
-      request = ScrollRequest::kLineDown;
-      return true;
-    case QAbstractSlider::SliderSingleStepSub:
-      request = ScrollRequest::kLineUp;
-      return true;
-    case QAbstractSlider::SliderPageStepAdd:
-      request = ScrollRequest::kPageDown;
-      return true;
-    case QAbstractSlider::SliderPageStepSub:
-      request = ScrollRequest::kPageUp;
-      return true;
-    case QAbstractSlider::SliderToMinimum:
-      request = ScrollRequest::kToTop;
-      return true;
-    case QAbstractSlider::SliderToMaximum:
-      request = ScrollRequest::kToBottom;
-      return true;
-    case QAbstractSlider::SliderMove:
-      request = ScrollRequest::kThumbTo;
-      return true;
-    default:
-      return false;
-  }
-}
+// Qt's slider actions and the scroll bar's requests they are.
+constexpr std::pair<int, ScrollRequest> kRequests[] = {
+    {QAbstractSlider::SliderSingleStepAdd, ScrollRequest::kLineDown},
+    {QAbstractSlider::SliderSingleStepSub, ScrollRequest::kLineUp},
+    {QAbstractSlider::SliderPageStepAdd, ScrollRequest::kPageDown},
+    {QAbstractSlider::SliderPageStepSub, ScrollRequest::kPageUp},
+    {QAbstractSlider::SliderToMinimum, ScrollRequest::kToTop},
+    {QAbstractSlider::SliderToMaximum, ScrollRequest::kToBottom},
+    {QAbstractSlider::SliderMove, ScrollRequest::kThumbTo},
+};
 
 }  // namespace
 
@@ -67,8 +50,9 @@ void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, s
 }
 
 void BoundScrollBar::UserAction(int action) {
-  ScrollRequest request{};
-  if (RequestOf(action, request)) view_.Scroll(request, sliderPosition());
+  for (const auto& [slider_action, request] : kRequests) {
+    if (slider_action == action) view_.Scroll(request, sliderPosition());
+  }
   // Qt applies the slider position as the new value when this returns: make it the
   // position that the logic settled on.
   MirrorScope mirror(view_.binding());

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QToolTip>
 
-
 namespace zelvora {
 
 ClippedRowTips::ClippedRowTips(QListWidget* list)

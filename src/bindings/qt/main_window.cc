@@ -111,8 +111,7 @@ QWidget* TForm1::CreateControl(const WidgetDeclaration& declaration) {
   switch (declaration.kind) {
     case WidgetKind::kBevel:
       Bevel1 = new QFrame(client);
-      Bevel1->setObjectName(QString::fromUtf8(declaration.name.data(),
-                                              static_cast<qsizetype>(declaration.name.size())));
+      Bevel1->setObjectName(ToQString(declaration.name));
       Bevel1->setFrameShape(QFrame::HLine);
       Bevel1->setFrameShadow(QFrame::Sunken);
       return Bevel1;
@@ -155,8 +154,7 @@ QWidget* TForm1::CreateControl(const WidgetDeclaration& declaration) {
 }
 
 QObject* TForm1::CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration) {
-  const QString name =
-      QString::fromUtf8(declaration.name.data(), static_cast<qsizetype>(declaration.name.size()));
+  const QString name = ToQString(declaration.name);
   if (declaration.kind == WidgetKind::kPopupMenu) {
     // The control's context menu, opened where the user asks for it over the control.
     auto* list = qobject_cast<QListWidget*>(widgets_.at(view_.IdOf(declaration.control)));
@@ -205,14 +203,6 @@ void TForm1::SetChecked(WidgetId id, bool checked) {
 
 void TForm1::SetEnabled(WidgetId id, bool enabled) {
   As<QAction>(id)->setEnabled(enabled);
-}
-
-void TForm1::SetText(WidgetId id, const std::string& text) {
-  As<BoundLineEdit>(id)->TextChanged(text);
-}
-
-void TForm1::SetSelection(WidgetId id, int anchor, int caret) {
-  As<BoundLineEdit>(id)->SelectionChanged(anchor, caret);
 }
 
 bool TForm1::HasFocus(WidgetId id) const {

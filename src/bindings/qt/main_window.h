@@ -53,9 +53,6 @@ class TForm1 : public QMainWindow, public WindowHost, public ViewPrimitives {
   void SetGeometry(WidgetId id, const Bounds& bounds) override;
   void SetChecked(WidgetId id, bool checked) override;  // of the QAction
   void SetEnabled(WidgetId id, bool enabled) override;
-  // The line edit's text and selection, with its signals blocked.
-  void SetText(WidgetId id, const std::string& text) override;
-  void SetSelection(WidgetId id, int anchor, int caret) override;
   bool HasFocus(WidgetId id) const override;
   void SetFocus(WidgetId id) override;  // Qt::OtherFocusReason
   void SetTabOrder(const std::vector<WidgetId>& order) override;

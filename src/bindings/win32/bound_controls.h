@@ -94,6 +94,8 @@ class BoundList : public SubclassedWindow, public ListBox::Observer {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // The row at a point of the client area, -1 below the rows.
+  int RowAt(LPARAM client_point) const;
   // WM_CONTEXTMENU at `at` in screen pixels, (-1, -1) from the keyboard.
   LRESULT ContextMenu(WPARAM wparam, LPARAM lparam);
 

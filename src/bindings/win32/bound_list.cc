@@ -41,10 +41,7 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       // The row under the mouse; a press below the rows gives the list the focus only.
-      const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, lparam);
-      const int count = static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
-      const int row = HIWORD(hit) == 0 && LOWORD(hit) < count ? LOWORD(hit) : -1;
-      view_.ListClick(control_, row);
+      view_.ListClick(control_, RowAt(lparam));
       return 0;
     }
     case WM_KEYDOWN: {
@@ -71,6 +68,12 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return Default(message, wparam, lparam);
 }
 
+int BoundList::RowAt(LPARAM client_point) const {
+  const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, client_point);
+  const int count = static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
+  return HIWORD(hit) == 0 && LOWORD(hit) < count ? LOWORD(hit) : -1;
+}
+
 LRESULT BoundList::ContextMenu(WPARAM wparam, LPARAM lparam) {
   popup_at_ = {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   int row = -1;
@@ -83,9 +86,7 @@ LRESULT BoundList::ContextMenu(WPARAM wparam, LPARAM lparam) {
   } else {
     POINT client = popup_at_;
     ScreenToClient(hwnd(), &client);
-    const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
-    const int count = static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
-    if (HIWORD(hit) == 0 && LOWORD(hit) < count) row = LOWORD(hit);
+    row = RowAt(MAKELPARAM(client.x, client.y));
   }
   if (view_.ContextMenu(control_, row)) return 0;
   return Default(WM_CONTEXTMENU, wparam, lparam);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "bindings/win32/bound_controls.h"
 
 namespace zelvora {
@@ -24,33 +26,23 @@ void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, s
 }
 
 void BoundScrollBar::Scroll(int code) {
-  switch (code) {
-    case SB_LINEDOWN:
-      return view_.Scroll(ScrollRequest::kLineDown);
-    case SB_LINEUP:
-      return view_.Scroll(ScrollRequest::kLineUp);
-    case SB_PAGEDOWN:
-      return view_.Scroll(ScrollRequest::kPageDown);
-    case SB_PAGEUP:
-      return view_.Scroll(ScrollRequest::kPageUp);
-    case SB_TOP:
-      return view_.Scroll(ScrollRequest::kToTop);
-    case SB_BOTTOM:
-      return view_.Scroll(ScrollRequest::kToBottom);
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-      SCROLLINFO info{};
-      info.cbSize = sizeof info;
-      info.fMask = SIF_TRACKPOS;
-      GetScrollInfo(hwnd(), SB_CTL, &info);
-      // The release at the end of a drag repeats the last place the thumb was tracked to:
-      // no move of the user's, which would give the bar the focus again.
-      if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) return;
-      return view_.Scroll(ScrollRequest::kThumbTo, info.nTrackPos);
-    }
-    default:
-      return;  // SB_ENDSCROLL
+  static constexpr std::pair<int, ScrollRequest> kRequests[] = {
+      {SB_LINEDOWN, ScrollRequest::kLineDown}, {SB_LINEUP, ScrollRequest::kLineUp},
+      {SB_PAGEDOWN, ScrollRequest::kPageDown}, {SB_PAGEUP, ScrollRequest::kPageUp},
+      {SB_TOP, ScrollRequest::kToTop},         {SB_BOTTOM, ScrollRequest::kToBottom},
+  };
+  for (const auto& [bar_code, request] : kRequests) {
+    if (bar_code == code) return view_.Scroll(request);
   }
+  if (code != SB_THUMBTRACK && code != SB_THUMBPOSITION) return;  // SB_ENDSCROLL
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(hwnd(), SB_CTL, &info);
+  // The release at the end of a drag repeats the last place the thumb was tracked to: no move
+  // of the user's, which would give the bar the focus again.
+  if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) return;
+  view_.Scroll(ScrollRequest::kThumbTo, info.nTrackPos);
 }
 
 int SystemWheelLines() {

@@ -95,12 +95,7 @@ TForm1::~TForm1() {
   // Nothing that the windows do while they are torn down reaches the logic any more.
   ++binding_.mirroring;
   window_bounds_.reset();
-  for (WidgetId id = 0; id < view_.WidgetCount(); ++id) {
-    // A popup menu belongs to no window; the menu bar's go with the window.
-    if (view_.Declaration(id).kind == WidgetKind::kPopupMenu) {
-      DestroyMenu(widgets_.at(static_cast<std::size_t>(id)).menu);
-    }
-  }
+  for (HMENU popup : popups_) DestroyMenu(popup);  // the menu bar's go with the window
   Tabs.reset();
   ScrollBar1.reset();
   Edit1.reset();
@@ -173,7 +168,7 @@ HWND TForm1::CreateControl(const WidgetDeclaration& declaration) {
 void TForm1::CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration) {
   Widget& widget = widgets_[static_cast<std::size_t>(id)];
   if (declaration.kind == WidgetKind::kPopupMenu) {
-    widget.menu = CreatePopupMenu();
+    popups_.push_back(widget.menu = CreatePopupMenu());
     return;
   }
   HMENU parent = declaration.parent == kNoWidget
@@ -207,14 +202,6 @@ void TForm1::SetChecked(WidgetId id, bool checked) {
 void TForm1::SetEnabled(WidgetId id, bool enabled) {
   const Widget& widget = widgets_.at(static_cast<std::size_t>(id));
   EnableMenuItem(widget.menu, widget.command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-}
-
-void TForm1::SetText(WidgetId, const std::string& text) {
-  Edit1->TextChanged(text);
-}
-
-void TForm1::SetSelection(WidgetId, int anchor, int caret) {
-  Edit1->SelectionChanged(anchor, caret);
 }
 
 bool TForm1::HasFocus(WidgetId id) const {

@@ -60,9 +60,6 @@ class TForm1 : public WindowHost, public ViewPrimitives {
   // CheckMenuItem and EnableMenuItem by command in the menu that holds the entry.
   void SetChecked(WidgetId id, bool checked) override;
   void SetEnabled(WidgetId id, bool enabled) override;
-  // The EDIT's text and EM_SETSEL.
-  void SetText(WidgetId id, const std::string& text) override;
-  void SetSelection(WidgetId id, int anchor, int caret) override;
   bool HasFocus(WidgetId id) const override;
   void SetFocus(WidgetId id) override;
   // The children's order below the frame, which is the order the dialog keys walk.
@@ -108,6 +105,7 @@ class TForm1 : public WindowHost, public ViewPrimitives {
   FormView view_{form_, *this};
   Binding& binding_ = view_.binding();
   std::vector<Widget> widgets_;
+  std::vector<HMENU> popups_;  // the context menus, which belong to no window
   HWND hwnd_ = nullptr;
   const int dpi_;
   GdiFont window_font_;

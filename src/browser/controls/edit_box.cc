@@ -50,6 +50,12 @@ void EditBox::EditText(std::string text, int caret) {
   if (changed && OnChange) OnChange();
 }
 
+void EditBox::ShowAgain() {
+  if (observer_ == nullptr) return;
+  observer_->TextChanged(text_);
+  observer_->SelectionChanged(anchor_, caret_);
+}
+
 void EditBox::UserKeyDownEvent(int key) {
   if (OnKeyDown) OnKeyDown(key);
 }

@@ -69,6 +69,9 @@ class EditBox : public Control {
   void UserClick();
 
   void set_observer(Observer* observer) { observer_ = observer; }
+  // Puts the text and the selection onto the observer again, where the widget shows other ones
+  // than the box holds.
+  void ShowAgain();
 
  protected:
   void FocusEntered(FocusReason reason) override;
