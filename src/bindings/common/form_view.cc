@@ -79,6 +79,15 @@ void FormView::BuildMenu(const std::vector<MenuItem*>& items, WidgetId parent,
   }
 }
 
+void FormView::StartFromWindow(const Bounds& frame) {
+  MirrorScope mirror(binding_);
+  Control& window = form().Form1;
+  window.SetLeft(frame.left);
+  window.SetTop(frame.top);
+  window.SetWidth(frame.width);
+  window.SetHeight(frame.height);
+}
+
 void FormView::ClientResized(int width, int height) {
   if (bevel_ == kNoWidget) return;
   const EdgeStrips strips = StretchAlongEdges(width, height, sizes_);

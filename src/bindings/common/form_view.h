@@ -36,6 +36,9 @@ class FormView : public FocusTracker::Observer {
   // check marks onto them, gives the controls their sizes and sets the tab order. `sizes` are
   // the ones the binding measured on its fonts.
   void Build(const ControlSizes& sizes);
+  // The system made the window with `frame` before the start-up placed it (the default place
+  // of a window system that gives one): the logic starts from there.
+  void StartFromWindow(const Bounds& frame);
   // The client area has a new size: the strips along its edges follow.
   void ClientResized(int width, int height);
   const ControlSizes& sizes() const { return sizes_; }

@@ -72,14 +72,7 @@ TForm1::TForm1(platform::NativePath settings_path)
     Direction = widgets_.at(view_.IdOf(&form_.Direction)).menu;
     RECT frame;
     GetWindowRect(hwnd_, &frame);
-    {
-      // The logic starts from the window as the system made it.
-      MirrorScope mirror(binding_);
-      form_.Form1.SetLeft(frame.left);
-      form_.Form1.SetTop(frame.top);
-      form_.Form1.SetWidth(frame.right - frame.left);
-      form_.Form1.SetHeight(frame.bottom - frame.top);
-    }
+    view_.StartFromWindow(BoundsOf(frame));
     // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
     window_bounds_ = std::make_unique<WindowBoundsMirror>(
         binding_, form_.Form1, [this] { return ShowStateNow(); },
