@@ -19,8 +19,11 @@ FormView::FormView(MainForm& form, ViewPrimitives& primitives)
 FormView::~FormView() {
   // Nothing that the widgets do while they are torn down reaches the logic any more.
   ++binding_.mirroring;
-  if (!widgets_.empty()) form().focus.set_observer(nullptr);
-  for (TranslationMenu* menu : {&form().ListBox2Menu}) menu->OnCopy = nullptr;
+  if (widgets_.empty()) return;
+  form().focus.set_observer(nullptr);
+  for (Control* control : form().TabOrder()) {
+    if (TranslationMenu* menu = form().ContextMenuOf(*control)) menu->OnCopy = nullptr;
+  }
 }
 
 WidgetId FormView::Create(const WidgetDeclaration& declaration) {
@@ -33,7 +36,7 @@ WidgetId FormView::Create(const WidgetDeclaration& declaration) {
 void FormView::Build(const ControlSizes& sizes) {
   sizes_ = sizes;
   MainForm& f = form();
-  bevel_ = Create({WidgetKind::kBevel, "Bevel1"});
+  bevel_ = Create({WidgetKind::kBevel, kBevel1Name});
   std::vector<WidgetId> order;
   for (Control* control : f.TabOrder()) {
     const WidgetKind kind = control == &f.Edit1        ? WidgetKind::kEdit

@@ -7,6 +7,7 @@
 #include "bindings/qt/cached_text_delegate.h"
 #include "bindings/qt/qt_text.h"
 #include "bindings/qt/virtual_key.h"
+#include "browser/form/layout.h"
 
 namespace zelvora {
 
@@ -20,9 +21,8 @@ BoundListWidget::BoundListWidget(FormView& view, ListBox& control, QWidget* pare
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setItemDelegate(new CachedTextDelegate(this));
-  // A sunken frame of two pixels, so that twelve rows of u fill a list 12u + 4 pixels high.
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(2);
+  setLineWidth(kListFrameWidth);
   control.set_observer(this);
 }
 

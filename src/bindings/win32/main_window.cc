@@ -125,6 +125,7 @@ HWND TForm1::CreateControl(const WidgetDeclaration& declaration) {
     case WidgetKind::kBevel:
       return Bevel1 = Child(L"STATIC", SS_ETCHEDHORZ, 0);
     case WidgetKind::kList: {
+      // WS_EX_CLIENTEDGE: the system's sunken edge, kListFrameWidth pixels at 96 DPI.
       auto& control = static_cast<ListBox&>(*declaration.control);
       auto list = std::make_unique<BoundList>(
           view_, control,

@@ -36,6 +36,8 @@ inline constexpr FontDeclaration kForm1Font{"System", 13, false};
 // The font of ListBox1, ListBox2 and Edit1.
 inline constexpr FontDeclaration kListFont{"Arial", 13, true};
 inline constexpr FontDeclaration kTabSetFont{"MS Sans Serif", 12, false};
+// The line across the top of the client area, which no control of the logic stands for.
+inline constexpr std::string_view kBevel1Name = "Bevel1";
 // A fixed frame with the system menu, minimise and maximise boxes.
 inline constexpr WindowKind kForm1Kind{.dialog_frame = false,
                                        .system_menu = true,
