@@ -12,6 +12,7 @@
 #include "browser/form/main_form.h"
 #include "browser/form/window_host.h"
 #include "dictionary/format.h"
+#include "headless/headless_view.h"
 #include "headless/replay_commands.h"
 #include "request_guard.h"
 #include "scratch_file.h"
@@ -70,10 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CountingHost host;
   MainForm form(host, folder.path() + "/zelvora.ini");
+  HeadlessView view(form);
   form.Open();
   for (std::size_t i = 0; i < actions; ++i) {
     const std::size_t at = file_size + i;
-    RunReplayCommand(form, Action(data[at], at + 1 < size ? data[at + 1] : 0));
+    RunReplayCommand(view, Action(data[at], at + 1 < size ? data[at + 1] : 0));
     fuzz::Require(form.ListBox1.Items().size() <= static_cast<std::size_t>(kListRows),
                   "the headword list holds at most twelve rows");
     std::size_t shown = 0;

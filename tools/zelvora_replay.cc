@@ -13,6 +13,7 @@
 
 #include "browser/form/main_form.h"
 #include "browser/settings/settings.h"
+#include "headless/headless_view.h"
 #include "headless/recording_host.h"
 #include "headless/replay_commands.h"
 #include "headless/state_snapshot.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
   zelvora::RecordingHost host;
   zelvora::MainForm form(host, settings_path);
+  zelvora::HeadlessView view(form);
   form.Open();
   std::cout << zelvora::StateSnapshotJson(form, host.TakeErrors()) << "\n";
 
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
     ++line_number;
     zelvora::ReplayResult result;
     try {
-      result = zelvora::RunReplayCommand(form, line);
+      result = zelvora::RunReplayCommand(view, line);
     } catch (const zelvora::ReplayScriptError& e) {
       std::cerr << "zelvora-replay: line " << line_number << ": " << e.what() << "\n";
       return 2;

@@ -29,7 +29,9 @@ constexpr std::size_t kProbeChunk = 64;
 
 }  // namespace
 
-DictionaryReader::DictionaryReader() : file_names_{"e_g.lib", "g_e.lib"} {}
+DictionaryReader::DictionaryReader()
+    : file_names_{std::string(kDictionaryFileNames[kEnglishGerman]),
+                  std::string(kDictionaryFileNames[kGermanEnglish])} {}
 
 void DictionaryReader::ReadWordCounts() {
   for (int direction : {kEnglishGerman, kGermanEnglish}) {

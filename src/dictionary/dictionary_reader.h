@@ -16,6 +16,10 @@ namespace zelvora {
 inline constexpr int kEnglishGerman = 0;
 inline constexpr int kGermanEnglish = 1;
 
+// The dictionary file of each direction, by bare name: the viewer opens it in the current
+// folder, the compiler writes it.
+inline constexpr std::array<std::string_view, 2> kDictionaryFileNames{"e_g.lib", "g_e.lib"};
+
 class DictionaryReader {
  public:
   // Receives one decoded headword or translation line (Windows-1252 bytes).

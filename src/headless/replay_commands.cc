@@ -42,67 +42,69 @@ int KeyCode(std::string_view name) {
 }
 
 // Keys and typing reach the search box; a person clicks into it first when another control
-// has the focus.
-void FocusSearchBox(MainForm& form) {
-  if (!form.Edit1.Focused()) form.RunEvent([&] { form.Edit1.UserClick(); });
+// has the focus. The click is the box's own: the focus, and the caret at the end.
+void FocusSearchBox(FormView& view) {
+  MainForm& form = view.form();
+  if (!form.Edit1.Focused()) view.binding().Run([&] { form.Edit1.UserClick(); });
 }
 
-void PressKey(MainForm& form, int key) {
-  FocusSearchBox(form);
-  form.RunEvent([&] { form.Edit1.UserKeyDown(key); });
-  form.RunEvent([&] { form.Edit1.UserKeyUp(key); });
+// A key goes down and comes up in the search box. The box handles what the key handlers
+// leave to it, as a platform's edit control does.
+void PressKey(FormView& view, int key) {
+  FocusSearchBox(view);
+  EditBox& box = view.form().Edit1;
+  if (!view.EditKeyDown(key)) view.binding().Run([&] { box.UserEditingKey(key); });
+  view.EditKeyUp(key);
 }
 
-void TypeText(MainForm& form, std::string_view cp1252) {
+void TypeText(FormView& view, std::string_view cp1252) {
+  EditBox& box = view.form().Edit1;
   for (char c : cp1252) {
-    FocusSearchBox(form);
+    FocusSearchBox(view);
     const int key = VirtualKeyForCharacter(c);
-    form.RunEvent([&] { form.Edit1.UserKeyDown(key); });
-    form.RunEvent([&] { form.Edit1.UserTypeCharacter(c); });
-    form.RunEvent([&] { form.Edit1.UserKeyUp(key); });
+    view.EditKeyDown(key);
+    view.binding().Run([&] { box.UserTypeCharacter(c); });
+    view.EditKeyUp(key);
   }
 }
 
-void ClickRow(MainForm& form, ListBox& list, std::int32_t row) {
-  form.RunEvent([&] { list.UserClick(row); });
-}
-
-void Scroll(MainForm& form, std::string_view how, std::string_view line) {
-  ScrollBar& bar = form.ScrollBar1;
-  if (how == "line-down") return void(form.RunEvent([&] { bar.UserLineDown(); }));
-  if (how == "line-up") return void(form.RunEvent([&] { bar.UserLineUp(); }));
-  if (how == "page-down") return void(form.RunEvent([&] { bar.UserPageDown(); }));
-  if (how == "page-up") return void(form.RunEvent([&] { bar.UserPageUp(); }));
-  if (how == "top") return void(form.RunEvent([&] { bar.UserToTop(); }));
-  if (how == "bottom") return void(form.RunEvent([&] { bar.UserToBottom(); }));
+void Scroll(FormView& view, std::string_view how, std::string_view line) {
+  if (how == "line-down") return view.Scroll(ScrollRequest::kLineDown);
+  if (how == "line-up") return view.Scroll(ScrollRequest::kLineUp);
+  if (how == "page-down") return view.Scroll(ScrollRequest::kPageDown);
+  if (how == "page-up") return view.Scroll(ScrollRequest::kPageUp);
+  if (how == "top") return view.Scroll(ScrollRequest::kToTop);
+  if (how == "bottom") return view.Scroll(ScrollRequest::kToBottom);
   if (how.substr(0, 3) == "to ") {
-    const std::int32_t to = ParseNumber(TrimSpaces(how.substr(3)), line);
-    return void(form.RunEvent([&] { bar.UserThumbTo(to); }));
+    return view.Scroll(ScrollRequest::kThumbTo, ParseNumber(TrimSpaces(how.substr(3)), line));
   }
   throw ReplayScriptError("unknown scroll move in: " + std::string(line));
 }
 
 // Alt with a tab's letter: the search box, when it has the focus, sees the Alt go down and
 // the letter and the Alt come up; the letter itself selects the tab.
-void AltLetter(MainForm& form, std::string_view letter, std::string_view line) {
+void AltLetter(FormView& view, std::string_view letter, std::string_view line) {
   if (letter.size() != 1) throw ReplayScriptError("one letter expected in: " + std::string(line));
   const char c = letter[0];
   const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  MainForm& form = view.form();
   if (form.TabSet1.TabWithAccessLetter(c) < 0) {
     throw ReplayScriptError("no tab has the letter in: " + std::string(line));
   }
   const bool to_edit = form.Edit1.Focused();
-  if (to_edit) form.RunEvent([&] { form.Edit1.UserKeyDown(kVkMenu); });
-  form.RunEvent([&] { form.TabSet1.UserAccessLetter(c); });
+  if (to_edit) view.EditKeyDown(kVkMenu);
+  view.AccessLetter(c);
   if (to_edit) {
-    form.RunEvent([&] { form.Edit1.UserKeyUp(VirtualKeyForCharacter(upper)); });
-    form.RunEvent([&] { form.Edit1.UserKeyUp(kVkMenu); });
+    view.EditKeyUp(VirtualKeyForCharacter(upper));
+    view.EditKeyUp(kVkMenu);
   }
 }
 
 }  // namespace
 
-ReplayResult RunReplayCommand(MainForm& form, std::string_view raw_line) {
+ReplayResult RunReplayCommand(HeadlessView& headless, std::string_view raw_line) {
+  FormView& view = headless.view();
+  MainForm& form = view.form();
   std::string_view line = raw_line;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::string_view trimmed = TrimSpaces(line);
@@ -119,30 +121,30 @@ ReplayResult RunReplayCommand(MainForm& form, std::string_view raw_line) {
     // A line of "type " and spaces types the spaces.
     const std::size_t at = line.find("type") + 5;
     if (at > line.size() || at == line.size()) throw ReplayScriptError("no text in: " + whole);
-    TypeText(form, Utf8ToCp1252(line.substr(at)));
+    TypeText(view, Utf8ToCp1252(line.substr(at)));
   } else if (command == "key") {
     const int key = KeyCode(arg);
     if (key < 0) throw ReplayScriptError("unknown key in: " + whole);
-    PressKey(form, key);
+    PressKey(view, key);
   } else if (command == "click") {
-    ClickRow(form, form.ListBox1, ParseNumber(arg, whole));
+    view.ListClick(form.ListBox1, ParseNumber(arg, whole));
   } else if (command == "click-translation") {
-    ClickRow(form, form.ListBox2, ParseNumber(arg, whole));
+    view.ListClick(form.ListBox2, ParseNumber(arg, whole));
   } else if (command == "scroll") {
-    Scroll(form, arg, whole);
+    Scroll(view, arg, whole);
   } else if (command == "tab") {
     const std::int32_t tab = ParseNumber(arg, whole);
     if (tab < 0 || tab >= static_cast<std::int32_t>(form.TabSet1.Tabs().size())) {
       throw ReplayScriptError("no such tab in: " + whole);
     }
-    form.RunEvent([&] { form.TabSet1.UserClickTab(tab); });
+    view.TabClick(tab);
   } else if (command == "alt") {
-    AltLetter(form, arg, whole);
+    AltLetter(view, arg, whole);
   } else if (command == "menu") {
     if (arg == "english-german") {
-      form.RunEvent([&] { form.EnglishGerman.UserChoose(); });
+      view.Choose(view.IdOf(&form.EnglishGerman));
     } else if (arg == "german-english") {
-      form.RunEvent([&] { form.GermanEnglish.UserChoose(); });
+      view.Choose(view.IdOf(&form.GermanEnglish));
     } else {
       throw ReplayScriptError("unknown menu item in: " + whole);
     }

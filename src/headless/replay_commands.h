@@ -1,11 +1,11 @@
 // The script language of the headless driver: one user action of the main window per line,
-// run through the same control actions that the real window's input runs.
+// reported to the form view as the real window's toolkit reports its input.
 #pragma once
 
 #include <stdexcept>
 #include <string_view>
 
-#include "browser/form/main_form.h"
+#include "headless/headless_view.h"
 
 namespace zelvora {
 
@@ -22,6 +22,6 @@ enum class ReplayResult {
 };
 
 // Runs one script line (UTF-8). Raises ReplayScriptError for an unknown command or argument.
-ReplayResult RunReplayCommand(MainForm& form, std::string_view line);
+ReplayResult RunReplayCommand(HeadlessView& view, std::string_view line);
 
 }  // namespace zelvora

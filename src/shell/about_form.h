@@ -13,14 +13,21 @@
 #include "browser/controls/control.h"
 #include "browser/controls/font.h"
 #include "browser/controls/label.h"
+#include "browser/form/window_kind.h"
 #include "platform/native_path.h"
 
 namespace zelvora {
 
-// The dialog, centred on the screen, with a dialog frame (fixed size, a close box, no
-// minimise or maximise box). Positions on Panel1 are relative to it, the others to the
-// dialog's client area; pixels at 96 pixels per inch.
+// The dialog, centred on the screen that shows its owner, the main window (the primary screen
+// without one), on every showing, with a dialog frame (fixed size, a close box, no minimise or
+// maximise box). Positions on Panel1 are relative to it, the others to the dialog's client
+// area; pixels at 96 pixels per inch.
 inline constexpr std::string_view kAboutBoxName = "AboutBox";
+inline constexpr WindowKind kAboutBoxKind{.dialog_frame = true,
+                                          .system_menu = true,
+                                          .minimize_box = false,
+                                          .maximize_box = false,
+                                          .sizable = false};
 inline constexpr int kAboutClientWidth = 350;
 inline constexpr int kAboutClientHeight = 280;
 inline constexpr FontDeclaration kAboutFont{"System", 13, false};

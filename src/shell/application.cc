@@ -38,6 +38,10 @@ void SessionQuery(MainForm& form) {
   form.set_session_ending(true);
 }
 
+void SessionCancelled(MainForm& form) {
+  form.set_session_ending(false);
+}
+
 void SessionEnd(MainForm& form, ApplicationHost& host) {
   form.set_session_ending(true);
   host.Quit(0);

@@ -53,6 +53,9 @@ int RunApplication(ApplicationHost& host, platform::NativePath settings_path = {
 // so without writing the settings. A save without the query before it is only a checkpoint:
 // SessionSave does nothing then.
 void SessionQuery(MainForm& form);
+// Another program refused the end after the query: the session goes on, and a close of the
+// main window is the user's again, with its settings.
+void SessionCancelled(MainForm& form);
 void SessionEnd(MainForm& form, ApplicationHost& host);
 void SessionSave(MainForm& form, ApplicationHost& host);
 

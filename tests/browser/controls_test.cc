@@ -230,6 +230,58 @@ TEST(EditBox, SelectsAllWhenTheFocusComesFromAnotherControlExceptByMouse) {
   EXPECT_TRUE(edit.WhollySelected());
 }
 
+TEST(ListNavigation, TheKeysMoveTheSelectionAsAListControlDoes) {
+  const struct {
+    const char* name;
+    int rows, selected, key, visible;
+    int expected;  // the selected row after the key
+    int clicks;    // OnClick runs only when the selection moves
+  } cases[] = {
+      {"Down", 12, 3, kVkDown, 12, 4, 1},
+      {"Up", 12, 3, kVkUp, 12, 2, 1},
+      {"Up at the top stays", 12, 0, kVkUp, 12, 0, 0},
+      {"Down at the bottom stays", 12, 11, kVkDown, 12, 11, 0},
+      {"Up with none selected selects the first row", 12, -1, kVkUp, 12, 0, 1},
+      {"Down with none selected selects the first row", 12, -1, kVkDown, 12, 0, 1},
+      {"PgDn goes a page less one row", 30, 2, kVkNext, 12, 13, 1},
+      {"PgDn stops at the last row", 12, 2, kVkNext, 12, 11, 1},
+      {"PgUp goes a page less one row", 30, 20, kVkPrior, 12, 9, 1},
+      {"PgUp stops at the first row", 30, 5, kVkPrior, 12, 0, 1},
+      {"a page of one row still moves one row", 30, 5, kVkNext, 1, 6, 1},
+      {"Home", 12, 7, kVkHome, 12, 0, 1},
+      {"End", 12, 7, kVkEnd, 12, 11, 1},
+      {"End on the last row", 12, 11, kVkEnd, 12, 11, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusTracker focus;
+    ListBox list("ListBox1", focus);
+    for (int i = 0; i < c.rows; ++i) list.Add("row " + std::to_string(i));
+    list.SetItemIndex(c.selected);
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    EXPECT_TRUE(list.UserNavigationKey(c.key, c.visible));
+    EXPECT_EQ(list.ItemIndex(), c.expected);
+    EXPECT_EQ(clicks, c.clicks);
+  }
+}
+
+TEST(ListNavigation, OtherKeysAndAnEmptyListSelectNothing) {
+  FocusTracker focus;
+  ListBox list("ListBox2", focus);
+  int clicks = 0;
+  list.OnClick = [&] { ++clicks; };
+  EXPECT_TRUE(list.UserNavigationKey(kVkDown, 12)) << "the key is the list's, with no row";
+  list.Add("only");
+  for (int key : {kVkLeft, kVkRight, kVkEscape, kVkBack, int{'A'}}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(list.UserNavigationKey(key, 12));
+    EXPECT_FALSE(ListBox::IsNavigationKey(key));
+  }
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST(ListBox, OnlyTheUsersSelectingRaisesOnClick) {
   FocusTracker focus;
   ListBox list("ListBox1", focus);

@@ -27,7 +27,9 @@ FormInFolder::FormInFolder(std::int64_t english_german, std::int64_t german_engl
 FormInFolder::~FormInFolder() = default;
 
 MainForm& FormInFolder::Start() {
+  view_.reset();
   form_ = std::make_unique<MainForm>(host, dir_.File("zelvora.ini"));
+  view_ = std::make_unique<HeadlessView>(*form_);
   form_->Open();
   return *form_;
 }

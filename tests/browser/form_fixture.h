@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/form/main_form.h"
+#include "headless/headless_view.h"
 #include "headless/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -28,6 +29,8 @@ class FormInFolder {
   // Creates the window and runs its start-up, as the program does.
   MainForm& Start();
   MainForm& form() { return *form_; }
+  // The form's widgets without a screen, made before the start-up.
+  HeadlessView& view() { return *view_; }
   const TempDir& dir() const { return dir_; }
 
   RecordingHost host;
@@ -36,6 +39,7 @@ class FormInFolder {
   TempDir dir_;
   CurrentFolder in_dir_{dir_.path()};
   std::unique_ptr<MainForm> form_;
+  std::unique_ptr<HeadlessView> view_;
 };
 
 }  // namespace zelvora::testing

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "headless/replay_commands.h"
 #include "form_fixture.h"
+#include "headless/replay_commands.h"
 #include "support/dictionary_fixture.h"
 
 namespace zelvora {
@@ -17,9 +17,9 @@ TEST(HandlerErrors, AMissingDictionaryEndsTheDirectionChangeAtTheListFill) {
   FormInFolder f(40, 30);
   MainForm& form = f.Start();
   ASSERT_TRUE(f.host.errors.empty());
-  RunReplayCommand(form, "key PgDn");
+  RunReplayCommand(f.view(), "key PgDn");
   std::filesystem::remove(f.dir().File("g_e.lib"));
-  RunReplayCommand(form, "tab 1");
+  RunReplayCommand(f.view(), "tab 1");
 
   EXPECT_EQ(f.host.errors, std::vector<std::string>{"File not found."});
   const BrowsingState& s = form.state();
@@ -40,7 +40,7 @@ TEST(HandlerErrors, AMissingDictionaryEndsTheDirectionChangeAtTheListFill) {
 TEST(HandlerErrors, RowsReadBeforeAFailureStayInTheList) {
   FormInFolder f(40, 30);
   MainForm& form = f.Start();
-  RunReplayCommand(form, "key Down");
+  RunReplayCommand(f.view(), "key Down");
   // Cut the file at the start of entry 33: a list from 28 on reads five rows, then fails.
   const std::string path = f.dir().File("e_g.lib");
   const std::string bytes = testing::ReadBytes(path);
@@ -48,7 +48,7 @@ TEST(HandlerErrors, RowsReadBeforeAFailureStayInTheList) {
   const std::size_t cut = b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::size_t>(b[3]) << 24;
   testing::WriteBytes(path, bytes.substr(0, cut));
 
-  RunReplayCommand(form, "scroll bottom");
+  RunReplayCommand(f.view(), "scroll bottom");
   EXPECT_EQ(f.host.errors, std::vector<std::string>{"Read beyond end of file."});
   EXPECT_EQ(form.ListBox1.Items(),
             (std::vector<std::string>{"eaabc", "eaabd", "eaabe", "eaabf", "eaabg"}));
@@ -63,9 +63,9 @@ TEST(HandlerErrors, RowsReadBeforeAFailureStayInTheList) {
 TEST(HandlerErrors, AFailedSearchKeepsTheTypedTextAndTheCurrentEntry) {
   FormInFolder f(40, 30);
   MainForm& form = f.Start();
-  RunReplayCommand(form, "key End");
+  RunReplayCommand(f.view(), "key End");
   std::filesystem::remove(f.dir().File("e_g.lib"));
-  RunReplayCommand(form, "type x");
+  RunReplayCommand(f.view(), "type x");
   EXPECT_EQ(f.host.errors, std::vector<std::string>{"File not found."});
   EXPECT_EQ(form.Edit1.Text(), "x");
   EXPECT_EQ(form.state().CurrentIndex, 39);

@@ -292,7 +292,7 @@ TEST_P(BrowsingProperty, InvariantsHoldAfterEveryAction) {
       script += command + "\n";
       const Before before = model.Capture();
       f.host.errors.clear();
-      RunReplayCommand(form, command);
+      RunReplayCommand(f.view(), command);
       failure = model.Invariants(f.host.errors) + model.Effects(command, before);
       ++actions;
     }

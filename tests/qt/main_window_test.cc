@@ -726,6 +726,16 @@ TEST_F(WindowExtrasTest, TranslationMenuCopiesTheLineOrTheWholeEntry) {
   }
 }
 
+TEST_F(WindowExtrasTest, CtrlCCopiesTheSelectedTranslationLine) {
+  Open();
+  QApplication::clipboard()->setText("kept");
+  QTest::keyClick(w().ListBox2, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept") << "no line is selected";
+  w().form().ListBox2.SetItemIndex(1);
+  QTest::keyClick(w().ListBox2, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "short");
+}
+
 TEST_F(WindowExtrasTest, WheelOverTheHeadwordListMovesTheScrollBar) {
   Open();
   // Down and Up: entry 0 is current and shown, so the scroll bar moves the list freely (the

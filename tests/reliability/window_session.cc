@@ -10,7 +10,7 @@ WindowSession::WindowSession(const std::string& folder)
 }
 
 std::vector<std::string> WindowSession::Act(std::string_view action) {
-  RunReplayCommand(form_, action);
+  RunReplayCommand(view_, action);
   return host_.TakeErrors();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser/form/main_form.h"
+#include "headless/headless_view.h"
 #include "headless/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +31,7 @@ class WindowSession {
   CurrentFolder folder_;
   RecordingHost host_;
   MainForm form_;
+  HeadlessView view_{form_};
 };
 
 }  // namespace zelvora::testing

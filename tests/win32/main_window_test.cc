@@ -2,12 +2,14 @@
 // reach the logic once, and that each user action reaches the logic's handlers.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "browser/form/layout.h"
+#include "platform/win32/wide_text.h"
 #include "support/dictionary_fixture.h"
 #include "support/foreign_folder.h"
 #include "window_fixture.h"
@@ -216,6 +218,84 @@ TEST_F(MainWindowTest, RowClicksReachTheLogicAlsoOnTheSelectedRowAndBelowTheRows
   Pump();
   EXPECT_EQ(clicks, 3);
   EXPECT_EQ(state().CurrentIndex, 4);
+}
+
+std::string ClipboardText() {
+  if (!OpenClipboard(nullptr)) return "<no clipboard>";
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return platform::TextFromWide(text);
+}
+
+void PutOnClipboard(const wchar_t* text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const std::size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), text, bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+// The popup menu that TrackPopupMenu shows: a key goes to it from a timer, which its modal loop
+// runs.
+UINT menu_key = 0;
+void CALLBACK PressInPopupMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu)) return;
+  KillTimer(nullptr, timer);
+  if (menu_key == VK_ESCAPE) {
+    EndMenu();
+    return;
+  }
+  PostMessageW(menu, WM_KEYDOWN, menu_key, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+TEST_F(MainWindowTest, TheTranslationListCopiesWithCtrlCAndItsContextMenu) {
+  ASSERT_TRUE(Open().empty());
+  SettleAtStart();
+  HWND list = w().ListBox2->hwnd();
+  const std::string line = "t" + std::to_string(state().CurrentIndex);
+
+  // Ctrl+C copies the selected line, and nothing while none is selected.
+  PutOnClipboard(L"kept");
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageW(list, WM_KEYDOWN, 'C', 1);
+  EXPECT_EQ(ClipboardText(), "kept");
+  w().form().ListBox2.SetItemIndex(0);
+  SendMessageW(list, WM_KEYDOWN, 'C', 1);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(ClipboardText(), line);
+
+  // The context menu over the line: "Copy", then "Copy entry"; Esc closes it with nothing.
+  RECT row{};
+  SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+  POINT at{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+  ClientToScreen(list, &at);
+  const struct {
+    const char* name;
+    UINT key;  // the key that walks to the command before Enter
+    std::string clipboard;
+  } cases[] = {{"Copy", VK_DOWN, line}, {"Copy entry", VK_UP, line}, {"closed", VK_ESCAPE, "-"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutOnClipboard(L"-");
+    menu_key = c.key;
+    SetTimer(nullptr, 0, 50, PressInPopupMenu);
+    SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+    Pump();
+    EXPECT_EQ(ClipboardText(), c.clipboard);
+  }
 }
 
 TEST_F(MainWindowTest, EachScrollBarMoveReachesTheLogic) {

@@ -18,9 +18,6 @@ struct Binding {
   // Above 0 while the program's change is being put onto a widget; the widget's own events
   // (focus-in, moves) are then not reported back as the user's.
   int mirroring = 0;
-  // Puts the focus that the logic holds onto its widget, where a platform's control took it
-  // by itself; set by the window.
-  std::function<void()> show_focus;
 };
 
 class MirrorScope {

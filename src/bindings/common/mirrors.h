@@ -28,7 +28,7 @@ class GeometryMirror : public GeometryObserver {
   std::function<void(const Bounds&)> apply_;
 };
 
-class Binding;
+struct Binding;
 
 // The logic's outer bounds of the main window (Form1) onto the window: only while the window
 // is shown normally and has a size, and never for a change that the binding made itself from

@@ -14,6 +14,7 @@
 #include "bindings/qt/glyph_button.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
+#include "bindings/qt/window_flags.h"
 #include "shell/about_texts.h"
 
 namespace zelvora {
@@ -22,10 +23,6 @@ namespace {
 
 QRect Geometry(const Bounds& b) {
   return {b.left, b.top, b.width, b.height};
-}
-
-QString Name(std::string_view name) {
-  return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 void OpenInBrowser(const std::string& path) {
@@ -37,11 +34,9 @@ void OpenInBrowser(const std::string& path) {
 
 TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* parent)
     : QDialog(parent), about_(*this, std::move(word_count)), open_page_(OpenInBrowser) {
-  setObjectName(Name(kAboutBoxName));
+  setObjectName(ToQString(kAboutBoxName));
   setWindowTitle(ToQString(kAboutCaption));
-  // A dialog frame: fixed size, a close box, no minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(WindowFlagsOf(kAboutBoxKind));
   setFixedSize(kAboutClientWidth, kAboutClientHeight);
   setFont(ToQFont(kAboutFont));
 
@@ -89,7 +84,7 @@ TAboutBox::TAboutBox(std::function<std::int32_t(int)> word_count, QWidget* paren
   // Panel1 holds only labels and takes no focus, so Tab walks the rest of the order.
   QWidget* previous = nullptr;
   for (std::string_view name : kAboutTabOrder) {
-    auto* widget = findChild<QWidget*>(Name(name));
+    auto* widget = findChild<QWidget*>(ToQString(name));
     if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous != nullptr) setTabOrder(previous, widget);
     previous = widget;
@@ -136,7 +131,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred on the screen, not over the main window, on every showing.
+  // Centred on the owner's screen, not over the main window, on every showing.
   CentreOnScreen(*this);
   QDialog::showEvent(event);
   about_.DialogShown();

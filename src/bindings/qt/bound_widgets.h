@@ -1,7 +1,7 @@
 // The widgets of the main window, each bound to its control of the browsing logic: program
 // changes of the control are shown on the widget without raising the widget's own signals,
-// and the user's mouse and keyboard actions become the control's user actions, so that every
-// handler runs and nests exactly as in the logic. The widgets change nothing by themselves.
+// and the user's mouse and keyboard actions are reported to the form view, which makes them
+// the control's user actions. The widgets change nothing by themselves. One file each.
 #pragma once
 
 #include <QLineEdit>
@@ -9,8 +9,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 
-#include "bindings/common/binding.h"
-#include "bindings/common/wheel.h"
+#include "bindings/common/form_view.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
 #include "browser/controls/scroll_bar.h"
@@ -18,18 +17,18 @@
 
 namespace zelvora {
 
-// Reports a focus that the user moved onto a widget (Tab, a click) to the logic's tracker.
-void ReportUserFocus(Binding& binding, Control& control, Qt::FocusReason reason);
+// Reports a focus that the user moved onto a widget (Tab, a click) to the view.
+void ReportUserFocus(FormView& view, Control& control, Qt::FocusReason reason);
 
 // The search box: Qt's own line edit does the caret, the selection, the clipboard and the
 // context menu; the logic hears each key first (OnKeyDown) and then learns the resulting text
 // and selection as the user's edit.
 class BoundLineEdit : public QLineEdit, public EditBox::Observer {
  public:
-  BoundLineEdit(Binding& binding, EditBox& control, QWidget* parent);
+  BoundLineEdit(FormView& view, EditBox& control, QWidget* parent);
 
   void TextChanged(const std::string& text) override;
-  void SelectionChanged(int start, int length) override;
+  void SelectionChanged(int anchor, int caret) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,17 +37,16 @@ class BoundLineEdit : public QLineEdit, public EditBox::Observer {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Hands the widget's text and selection to the logic as the user's edit.
+  // Hands the widget's text and selection to the view as the user's edit.
   void LearnUserEdit();
-  void ShowSelection();
 
-  Binding& binding_;
+  FormView& view_;
   EditBox& control_;
 };
 
 class BoundListWidget : public QListWidget, public ListBox::Observer {
  public:
-  BoundListWidget(Binding& binding, ListBox& control, QWidget* parent);
+  BoundListWidget(FormView& view, ListBox& control, QWidget* parent);
 
   // Every row is this many pixels high.
   void SetRowHeight(int pixels) { row_height_ = pixels; }
@@ -77,10 +75,8 @@ class BoundListWidget : public QListWidget, public ListBox::Observer {
 
  private:
   void ShowSelection();
-  int RowsPerPage() const;
-  WheelTurns wheel_;
 
-  Binding& binding_;
+  FormView& view_;
   ListBox& control_;
   int row_height_ = 0;
   bool rewriting_ = false;  // the control was cleared inside an update
@@ -89,7 +85,7 @@ class BoundListWidget : public QListWidget, public ListBox::Observer {
 
 class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {
  public:
-  BoundScrollBar(Binding& binding, ScrollBar& control, QWidget* parent);
+  BoundScrollBar(FormView& view, ScrollBar& control, QWidget* parent);
 
   void ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) override;
 
@@ -101,15 +97,14 @@ class BoundScrollBar : public QScrollBar, public ScrollBar::Observer {
  private:
   void UserAction(int action);
 
-  Binding& binding_;
+  FormView& view_;
   ScrollBar& control_;
-  WheelTurns wheel_;
 };
 
 // The tab strip's tabs; the change happens only when the logic lets it.
 class BoundTabBar : public QTabBar, public TabSet::Observer {
  public:
-  BoundTabBar(Binding& binding, TabSet& control, QWidget* parent);
+  BoundTabBar(FormView& view, TabSet& control, QWidget* parent);
 
   void TabIndexChanged(int index) override;
 
@@ -122,7 +117,7 @@ class BoundTabBar : public QTabBar, public TabSet::Observer {
   void keyPressEvent(QKeyEvent*) override {}
 
  private:
-  Binding& binding_;
+  FormView& view_;
   TabSet& control_;
 };
 

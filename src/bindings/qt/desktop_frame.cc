@@ -5,7 +5,7 @@
 #include <cmath>
 
 #ifdef ZELVORA_X11_FRAME
-#include "bindings/qt/x11_frame_extents.h"
+#include "bindings/x11/frame_extents.h"
 #endif
 
 namespace zelvora {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
@@ -16,12 +17,13 @@
 #include "bindings/common/mirrors.h"
 #include "bindings/common/tab_strip_layout.h"
 #include "bindings/qt/bound_widgets.h"
+#include "bindings/qt/clipped_row_tips.h"
 #include "bindings/qt/desktop_frame.h"
 #include "bindings/qt/error_box.h"
 #include "bindings/qt/focus_frame.h"
-#include "bindings/qt/list_extras.h"
 #include "bindings/qt/qt_font.h"
 #include "bindings/qt/qt_text.h"
+#include "bindings/qt/window_flags.h"
 #include "browser/form/layout.h"
 
 namespace zelvora {
@@ -61,14 +63,23 @@ void TForm1::Build() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(kForm1Caption));
   setWindowIcon(QIcon(QStringLiteral(":/zelvora/zelvora.png")));
-  // A fixed frame with a system menu, minimise and maximise boxes.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(WindowFlagsOf(kForm1Kind));
   setFont(ToQFont(kForm1Font));
 
-  BuildMenu();
-  BuildControls();
-  form_.focus.set_observer(this);
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  client->installEventFilter(this);
+  // Qt scales the window for the display itself: a declared pixel is one of its pixels.
+  view_.Build(SizeControls({MeasureLayoutUnit(), QFontMetrics(ToQFont(kListFont)).height(), 1.0}));
+  const auto action_of = [this](const MenuItem& item) { return As<QAction>(view_.IdOf(&item)); };
+  File1 = As<QMenu>(view_.IdOf(&form_.File1));
+  Direction = As<QMenu>(view_.IdOf(&form_.Direction));
+  Exit = action_of(form_.Exit);
+  EnglishGerman = action_of(form_.EnglishGerman);
+  GermanEnglish = action_of(form_.GermanEnglish);
+  About = action_of(form_.About);
+
   window_bounds_ = std::make_unique<WindowBoundsMirror>(
       binding_, form_.Form1, [this] { return ShowStateOf(windowState()); },
       [this](const Bounds& b) {
@@ -82,116 +93,138 @@ void TForm1::Build() {
 TForm1::~TForm1() {
   // Nothing that the widgets do while they are torn down reaches the logic any more.
   ++binding_.mirroring;
-  form_.focus.set_observer(nullptr);
   window_bounds_.reset();
   delete takeCentralWidget();
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::BuildMenu() {
-  QMenuBar* bar = menuBar();
-  for (MenuItem* item : form_.MainMenu1) {
-    if (item->items().empty()) {
-      AddCommand(bar, *item);
-      continue;
-    }
-    QMenu* menu = bar->addMenu(ToQString(item->Caption()));
-    menu->setObjectName(QString::fromStdString(item->name()));
-    for (MenuItem* command : item->items()) AddCommand(menu, *command);
-  }
-  const auto menu_of = [bar](const MenuItem& item) {
-    return bar->findChild<QMenu*>(QString::fromStdString(item.name()));
-  };
-  File1 = menu_of(form_.File1);
-  Direction = menu_of(form_.Direction);
-  Exit = ActionOf(form_.Exit);
-  EnglishGerman = ActionOf(form_.EnglishGerman);
-  GermanEnglish = ActionOf(form_.GermanEnglish);
-  About = ActionOf(form_.About);
+void TForm1::CreateWidget(WidgetId id, const WidgetDeclaration& declaration) {
+  QObject* made =
+      IsMenuEntry(declaration.kind) ? CreateMenuEntry(id, declaration) : CreateControl(declaration);
+  widgets_.resize(static_cast<std::size_t>(id) + 1, nullptr);
+  widgets_[static_cast<std::size_t>(id)] = made;
 }
 
-void TForm1::AddCommand(QWidget* menu, MenuItem& item) {
-  auto* action = new QAction(ToQString(item.Caption()), menu);
-  action->setObjectName(QString::fromStdString(item.name()));
-  menu->addAction(action);
-  actions_.emplace_back(&item, action);
-  if (item.checkable()) {
-    action->setCheckable(true);
-    check_mirrors_.push_back(std::make_unique<CheckMirror>(
-        item, [action](bool checked) { action->setChecked(checked); }));
+QWidget* TForm1::CreateControl(const WidgetDeclaration& declaration) {
+  QWidget* client = centralWidget();
+  const QFont list_font = ToQFont(kListFont);
+  switch (declaration.kind) {
+    case WidgetKind::kBevel:
+      Bevel1 = new QFrame(client);
+      Bevel1->setObjectName(ToQString(declaration.name));
+      Bevel1->setFrameShape(QFrame::HLine);
+      Bevel1->setFrameShadow(QFrame::Sunken);
+      return Bevel1;
+    case WidgetKind::kList: {
+      auto& control = static_cast<ListBox&>(*declaration.control);
+      auto* list = new BoundListWidget(view_, control, client);
+      list->setFont(list_font);
+      list->SetRowHeight(view_.sizes().row_height);
+      list->setVerticalScrollBarPolicy(declaration.own_scroll_bar ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+      // Beyond the bound behaviour: cut-off rows readable, and a visible focus on a list that
+      // keeps it (the headword list hands it on to the search box).
+      new ClippedRowTips(list);
+      if (declaration.own_scroll_bar) new FocusFrame(list, list->viewport());
+      (&control == &form_.ListBox1 ? ListBox1 : ListBox2) = list;
+      return list;
+    }
+    case WidgetKind::kEdit:
+      Edit1 = new BoundLineEdit(view_, static_cast<EditBox&>(*declaration.control), client);
+      Edit1->setFont(list_font);
+      return Edit1;
+    case WidgetKind::kScrollBar:
+      ScrollBar1 = new BoundScrollBar(view_, static_cast<ScrollBar&>(*declaration.control), client);
+      new FocusFrame(ScrollBar1, ScrollBar1);
+      return ScrollBar1;
+    case WidgetKind::kTabStrip: {
+      TabStrip = new QWidget(client);
+      TabStrip->setObjectName(QStringLiteral("TabStrip"));
+      TabStrip->setAutoFillBackground(true);
+      QPalette strip = TabStrip->palette();
+      strip.setColor(QPalette::Window, strip.color(QPalette::Button));
+      TabStrip->setPalette(strip);
+      TabSet1 = new BoundTabBar(view_, static_cast<TabSet&>(*declaration.control), TabStrip);
+      TabSet1->setFont(ToQFont(kTabSetFont));
+      return TabStrip;
+    }
+    default:
+      return nullptr;
   }
-  connect(action, &QAction::triggered, this, [this, &item, action] {
-    binding_.Run([&] { item.UserChoose(); });
-    // Qt toggled this mark itself; the logic's mark is the one to show. A change of the
-    // other item's mark has been mirrored already.
-    if (item.checkable()) action->setChecked(item.Checked());
+}
+
+QObject* TForm1::CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration) {
+  const QString name = ToQString(declaration.name);
+  if (declaration.kind == WidgetKind::kPopupMenu) {
+    // The control's context menu, opened where the user asks for it over the control.
+    auto* list = qobject_cast<QListWidget*>(widgets_.at(view_.IdOf(declaration.control)));
+    auto* menu = new QMenu(list);
+    menu->setObjectName(name + QStringLiteral("Menu"));
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    Control& control = *declaration.control;
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list, &control](QPoint at) {
+      popup_at_ = list->viewport()->mapToGlobal(at);
+      const QModelIndex index = list->indexAt(at);
+      view_.ContextMenu(control, index.isValid() ? index.row() : -1);
+    });
+    return menu;
+  }
+  QWidget* parent = declaration.parent == kNoWidget ? static_cast<QWidget*>(menuBar())
+                                                    : As<QMenu>(declaration.parent);
+  const QString caption = ToQString(declaration.item->Caption());
+  if (declaration.kind == WidgetKind::kSubmenu) {
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(name);
+    parent->addAction(menu->menuAction());
+    return menu;
+  }
+  auto* action = new QAction(caption, parent);
+  action->setObjectName(name);
+  action->setCheckable(declaration.item->checkable());
+  parent->addAction(action);
+  connect(action, &QAction::triggered, this, [this, id] {
+    view_.Choose(id);
     ReturnFocusAfterMenu();
   });
+  return action;
 }
 
-QAction* TForm1::ActionOf(const MenuItem& item) const {
-  for (const auto& [menu_item, action] : actions_) {
-    if (menu_item == &item) return action;
+void TForm1::SetGeometry(WidgetId id, const Bounds& b) {
+  auto* widget = As<QWidget>(id);
+  widget->setGeometry(ToQRect(b));
+  if (widget == TabStrip) {
+    TabSet1->setGeometry(kFirstTabLeft, 0, TabSet1->sizeHint().width(), b.height);
   }
-  return nullptr;
 }
 
-void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("ClientArea"));
-  setCentralWidget(client);
-  client->installEventFilter(this);
+void TForm1::SetChecked(WidgetId id, bool checked) {
+  As<QAction>(id)->setChecked(checked);
+}
 
-  Bevel1 = new QFrame(client);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameShape(QFrame::HLine);
-  Bevel1->setFrameShadow(QFrame::Sunken);
+void TForm1::SetEnabled(WidgetId id, bool enabled) {
+  As<QAction>(id)->setEnabled(enabled);
+}
 
-  const QFont list_font = ToQFont(kListFont);
-  // Qt scales the window for the display itself: a declared pixel is one of its pixels.
-  sizes_ = SizeControls({MeasureLayoutUnit(), QFontMetrics(list_font).height(), 1.0});
+bool TForm1::HasFocus(WidgetId id) const {
+  return As<QWidget>(id)->hasFocus();
+}
 
-  ListBox1 = new BoundListWidget(binding_, form_.ListBox1, client);
-  ListBox2 = new BoundListWidget(binding_, form_.ListBox2, client);
-  for (BoundListWidget* list : {ListBox1, ListBox2}) {
-    list->setFont(list_font);
-    list->SetRowHeight(sizes_.row_height);
-  }
-  ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+void TForm1::SetFocus(WidgetId id) {
+  As<QWidget>(id)->setFocus(Qt::OtherFocusReason);
+}
 
-  Edit1 = new BoundLineEdit(binding_, form_.Edit1, client);
-  Edit1->setFont(list_font);
-  ScrollBar1 = new BoundScrollBar(binding_, form_.ScrollBar1, client);
-
-  TabStrip = new QWidget(client);
-  TabStrip->setObjectName(QStringLiteral("TabStrip"));
-  TabStrip->setAutoFillBackground(true);
-  QPalette strip = TabStrip->palette();
-  strip.setColor(QPalette::Window, strip.color(QPalette::Button));
-  TabStrip->setPalette(strip);
-  TabSet1 = new BoundTabBar(binding_, form_.TabSet1, TabStrip);
-  TabSet1->setFont(ToQFont(kTabSetFont));
-
-  for (Control* control : form_.TabOrder()) {
-    QWidget* widget = WidgetOf(control);
-    geometry_mirrors_.push_back(std::make_unique<GeometryMirror>(
-        *control, [widget](const Bounds& b) { widget->setGeometry(ToQRect(b)); }));
-  }
-  ApplyControlSizes(form_, sizes_);
-
-  // Beyond the bound behaviour: cut-off rows readable, and a visible focus on the controls
-  // whose style draws none.
-  new ClippedRowTips(ListBox1);
-  new ClippedRowTips(ListBox2);
-  AddTranslationMenu(ListBox2, form_.ListBox2);
-  new FocusFrame(ScrollBar1, ScrollBar1);
-  new FocusFrame(ListBox2, ListBox2->viewport());
-
-  const auto order = form_.TabOrder();
+void TForm1::SetTabOrder(const std::vector<WidgetId>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
-    setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
+    setTabOrder(As<QWidget>(order[i - 1]), As<QWidget>(order[i]));
   }
+}
+
+void TForm1::OpenPopupMenu(WidgetId id) {
+  As<QMenu>(id)->exec(popup_at_);
+}
+
+void TForm1::SetClipboardText(const std::string& text) {
+  QApplication::clipboard()->setText(ToQString(text));
 }
 
 int TForm1::MeasureLayoutUnit() {
@@ -220,32 +253,11 @@ void TForm1::ApplyWindowBounds() {
   if (window_bounds_) window_bounds_->Apply();
 }
 
-void TForm1::StretchAlongEdges() {
-  const QWidget* client = centralWidget();
-  const EdgeStrips strips = zelvora::StretchAlongEdges(client->width(), client->height(), sizes_);
-  Bevel1->setGeometry(ToQRect(strips.bevel));
-  TabStrip->setGeometry(ToQRect(strips.tab_strip));
-  TabSet1->setGeometry(kFirstTabLeft, 0, TabSet1->sizeHint().width(), strips.tab_strip.height);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == centralWidget() && event->type() == QEvent::Resize) StretchAlongEdges();
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    view_.ClientResized(centralWidget()->width(), centralWidget()->height());
+  }
   return QMainWindow::eventFilter(watched, event);
-}
-
-QWidget* TForm1::WidgetOf(const Control* control) const {
-  if (control == &form_.ListBox1) return ListBox1;
-  if (control == &form_.ListBox2) return ListBox2;
-  if (control == &form_.Edit1) return Edit1;
-  if (control == &form_.ScrollBar1) return ScrollBar1;
-  return nullptr;
-}
-
-void TForm1::FocusChanged(Control* control) {
-  QWidget* widget = WidgetOf(control);
-  if (widget == nullptr || widget->hasFocus()) return;
-  MirrorScope mirror(binding_);
-  widget->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ReturnFocusAfterMenu() {
@@ -257,10 +269,7 @@ void TForm1::ReturnFocusAfterMenu() {
     if (QApplication::activeModalWidget() != nullptr) return;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(menuBar(), &escape);
-    QWidget* widget = WidgetOf(form_.focus.focused());
-    if (widget == nullptr || widget->hasFocus()) return;
-    MirrorScope mirror(binding_);
-    widget->setFocus(Qt::OtherFocusReason);
+    view_.ReturnFocus();
   });
 }
 
@@ -325,7 +334,9 @@ void TForm1::moveEvent(QMoveEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (binding_.mirroring > 0 || !isVisible() || !IsNormal(windowState())) return;
+  if (binding_.mirroring > 0 || !isVisible() || !view_.HoldsSize(ShowStateOf(windowState()))) {
+    return;
+  }
   // The frame cannot be dragged to another size: a normal window goes back to its own size
   // once the desktop has finished (a maximise may report its size before its state).
   QTimer::singleShot(0, this, [this] {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "bindings/common/binding.h"
+#include "bindings/common/form_view.h"
 #include "bindings/common/window_layout.h"
 #include "bindings/common/window_report.h"
 #include "browser/form/main_form.h"
@@ -25,11 +25,9 @@ class BoundLineEdit;
 class BoundListWidget;
 class BoundScrollBar;
 class BoundTabBar;
-class CheckMirror;
-class GeometryMirror;
 class WindowBoundsMirror;
 
-class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Observer {
+class TForm1 : public QMainWindow, public WindowHost, public ViewPrimitives {
  public:
   // Creates the window's widgets around the logic's controls, hidden. form().Open() then runs
   // the start-up and shows the window. `settings_path` is the settings file that the start-up
@@ -48,7 +46,19 @@ class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Obser
   std::vector<Bounds> WorkAreas() const override;
   int TitleBarHeight() const override;
 
-  void FocusChanged(Control* control) override;
+  // The form view's primitives on Qt's widgets: a widget in the central one, a QMenu or a
+  // QAction whose triggered signal is the view's choice.
+  void CreateWidget(WidgetId id, const WidgetDeclaration& declaration) override;
+  // The strip of TabSet1 holds the tab bar at its left, as wide as its tabs.
+  void SetGeometry(WidgetId id, const Bounds& bounds) override;
+  void SetChecked(WidgetId id, bool checked) override;  // of the QAction
+  void SetEnabled(WidgetId id, bool enabled) override;
+  bool HasFocus(WidgetId id) const override;
+  void SetFocus(WidgetId id) override;  // Qt::OtherFocusReason
+  void SetTabOrder(const std::vector<WidgetId>& order) override;
+  // QMenu::exec where the list asked for its context menu.
+  void OpenPopupMenu(WidgetId id) override;
+  void SetClipboardText(const std::string& text) override;  // QClipboard, as plain text
 
   // The widgets, under their component names.
   QFrame* Bevel1 = nullptr;
@@ -75,11 +85,15 @@ class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Obser
 
  private:
   void Build();
-  void BuildMenu();
-  // Adds the action of a menu item without a submenu and wires its choosing.
-  void AddCommand(QWidget* menu, MenuItem& item);
-  QAction* ActionOf(const MenuItem& item) const;
-  void BuildControls();
+  // Makes a control's widget in the client area.
+  QWidget* CreateControl(const WidgetDeclaration& declaration);
+  // Makes a menu item's action or submenu in its menu, and a context menu on its control.
+  QObject* CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration);
+  // The widget, action or menu of a view's widget, as the class it was made with.
+  template <typename T>
+  T* As(WidgetId id) const {
+    return static_cast<T*>(widgets_.at(static_cast<std::size_t>(id)));
+  }
   // The logic's outer bounds onto the window, while it is shown normally.
   void ApplyWindowBounds();
   void ReturnFocusAfterMenu();
@@ -88,18 +102,16 @@ class TForm1 : public QMainWindow, public WindowHost, public FocusTracker::Obser
   // Records the desktop's frame margins; true when they differ from the ones known, so that
   // the window's outer size, of which the frame is part, has to be applied again.
   bool LearnFrame();
-  void StretchAlongEdges();
   QSize ClientSizeForOuter(int width, int height) const;
-  QWidget* WidgetOf(const Control* control) const;
 
   MainForm form_;
-  Binding binding_{form_};
-  std::vector<std::unique_ptr<GeometryMirror>> geometry_mirrors_;
-  std::vector<std::unique_ptr<CheckMirror>> check_mirrors_;
+  FormView view_{form_, *this};
+  Binding& binding_ = view_.binding();
+  // The view's widgets by their number: widgets, actions and menus.
+  std::vector<QObject*> widgets_;
   std::unique_ptr<WindowBoundsMirror> window_bounds_;
-  std::vector<std::pair<const MenuItem*, QAction*>> actions_;
   QMargins known_frame_;
-  ControlSizes sizes_;
+  QPoint popup_at_;  // where the user asked for a context menu, in global pixels
 };
 
 // The main window, set as soon as its construction begins, so that it is valid while the

@@ -1,6 +1,7 @@
 #include "bindings/win32/about_box.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "bindings/common/mirrors.h"
 #include "bindings/common/window_layout.h"
@@ -20,11 +21,10 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
 constexpr int kButton1Id = 200;
-// A dialog frame: fixed size, a close box, no minimise or maximise box.
 // The panel's inside is the dialog's own background, so the dialog does not clip its
-// children away when it paints.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+// children away when it paints (no WS_CLIPCHILDREN).
+const DWORD kStyle = FrameStyleOf(kAboutBoxKind);
+const DWORD kExStyle = FrameExStyleOf(kAboutBoxKind);
 
 }  // namespace
 
@@ -75,8 +75,7 @@ HWND TAboutBox::Child(const wchar_t* window_class, std::string_view text, DWORD 
 }
 
 void TAboutBox::Build() {
-  // In the declared tab order: Panel1, OKButton, Button1. The panel's frame is a lowered outer
-  // and a raised inner bevel: the etched frame.
+  // The panel's frame is a lowered outer and a raised inner bevel: the etched frame.
   Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, kPanel1Bounds);
   // OK draws its glyph and caption itself; it is the default button through DM_GETDEFID.
   OKButton = Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_OWNERDRAW, IDOK, kOKButtonBounds);
@@ -91,6 +90,17 @@ void TAboutBox::Build() {
   const Bounds icon = OnPanel(kProgramIconBounds);
   SetWindowPos(ProgramIcon, nullptr, Scaled(icon.left), Scaled(icon.top), Scaled(icon.width),
                Scaled(icon.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  // Tab walks the declared order, which is the children's order below the dialog.
+  const std::pair<std::string_view, HWND> components[] = {
+      {"Panel1", Panel1}, {"OKButton", OKButton}, {"Button1", Button1}};
+  HWND after = HWND_TOP;
+  for (std::string_view name : kAboutTabOrder) {
+    for (const auto& [component, window] : components) {
+      if (component != name) continue;
+      SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      after = window;
+    }
+  }
   for (Label* label : form_.Labels()) {
     HWND window =
         Child(L"STATIC", label->Caption(), SS_LEFT | SS_NOPREFIX, -1, OnPanel(label->bounds()));
@@ -132,11 +142,15 @@ void TAboutBox::OpenDocument(const platform::NativePath& folder, std::string_vie
 
 void TAboutBox::ShowModal() {
   if (showing_) return;
-  // Centred on the screen.
+  // Centred on the screen that shows the owner, the primary one without it.
   RECT frame;
   GetWindowRect(AboutBox, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& screen = monitor.rcMonitor;
   const WindowCorner at =
-      CentredIn({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+      CentredIn({screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
                 frame.right - frame.left, frame.bottom - frame.top);
   SetWindowPos(AboutBox, nullptr, at.left, at.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,16 +1,15 @@
 // The standard Windows controls of the main window, each bound to its control of the browsing
 // logic: program changes of the control are put onto the window without the control's own
-// notifications reaching the logic, and the user's mouse and keyboard input becomes the
-// control's user actions, so that every handler runs and nests exactly as in the logic.
+// notifications reaching the logic, and the user's mouse and keyboard input is reported to the
+// form view, which makes it the control's user actions.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "bindings/common/binding.h"
+#include "bindings/common/form_view.h"
 #include "bindings/common/tab_strip_layout.h"
-#include "bindings/common/wheel.h"
 #include "bindings/win32/win32_api.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
@@ -23,7 +22,7 @@ namespace zelvora {
 // procedure catches everything.
 class SubclassedWindow {
  public:
-  SubclassedWindow(Binding& binding, Control* control, HWND hwnd);
+  SubclassedWindow(FormView& view, Control* control, HWND hwnd);
   virtual ~SubclassedWindow();
   SubclassedWindow(const SubclassedWindow&) = delete;
   SubclassedWindow& operator=(const SubclassedWindow&) = delete;
@@ -35,7 +34,7 @@ class SubclassedWindow {
   virtual LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
 
-  Binding& binding_;
+  FormView& view_;
   // While true, a focus that the control takes is its own doing, not the user's move.
   bool focus_is_the_controls_ = false;
 
@@ -54,7 +53,7 @@ class SubclassedWindow {
 // user's edit (UserEdit). The program's changes are put onto the box without coming back.
 class BoundEdit : public SubclassedWindow, public EditBox::Observer {
  public:
-  BoundEdit(Binding& binding, EditBox& control, HWND hwnd);
+  BoundEdit(FormView& view, EditBox& control, HWND hwnd);
   ~BoundEdit() override;
 
   void TextChanged(const std::string& text) override;
@@ -78,7 +77,7 @@ class BoundEdit : public SubclassedWindow, public EditBox::Observer {
 // user action, as in every binding.
 class BoundList : public SubclassedWindow, public ListBox::Observer {
  public:
-  BoundList(Binding& binding, ListBox& control, HWND hwnd);
+  BoundList(FormView& view, ListBox& control, HWND hwnd);
   ~BoundList() override;
 
   void ItemsCleared() override;
@@ -88,19 +87,27 @@ class BoundList : public SubclassedWindow, public ListBox::Observer {
   // LBN_SELCHANGE: the list's own keyboard handling selected another row.
   void SelectionChangedByKeyboard();
 
+  // Where the user last asked for the list's context menu, in screen pixels.
+  POINT popup_at() const { return popup_at_; }
+
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // The row at a point of the client area, -1 below the rows.
+  int RowAt(LPARAM client_point) const;
+  // WM_CONTEXTMENU at `at` in screen pixels, (-1, -1) from the keyboard.
+  LRESULT ContextMenu(WPARAM wparam, LPARAM lparam);
+
   ListBox& control_;
-  WheelTurns wheel_;
+  POINT popup_at_{};
 };
 
 // SCROLLBAR (SBS_VERT): the control never moves by itself; each WM_VSCROLL it reports becomes
 // the logic's user move, and the logic's position is put back onto it.
 class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
  public:
-  BoundScrollBar(Binding& binding, ScrollBar& control, HWND hwnd);
+  BoundScrollBar(FormView& view, ScrollBar& control, HWND hwnd);
   ~BoundScrollBar() override;
 
   void ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) override;
@@ -114,7 +121,6 @@ class BoundScrollBar : public SubclassedWindow, public ScrollBar::Observer {
 
  private:
   ScrollBar& control_;
-  WheelTurns wheel_;
 };
 
 // The lines a notch of the wheel moves, as the system is set: -1 for a page.
@@ -130,13 +136,10 @@ const wchar_t* TabStripClass();
 // tab becomes the logic's click. It takes no focus.
 class BoundTabs : public SubclassedWindow, public TabSet::Observer {
  public:
-  BoundTabs(Binding& binding, TabSet& control, HWND hwnd);
+  BoundTabs(FormView& view, TabSet& control, HWND hwnd);
   ~BoundTabs() override;
 
   void TabIndexChanged(int index) override;
-
-  // Alt with a letter that no menu-bar item has (WM_MENUCHAR): true when a tab has it.
-  bool AccessLetter(wchar_t letter);
 
   // Where the tabs are drawn now, in the strip's client pixels, with the font that WM_SETFONT
   // gave it.

@@ -1,4 +1,3 @@
-#include "bindings/common/edit_input.h"
 #include "bindings/win32/bound_controls.h"
 #include "browser/controls/virtual_keys.h"
 #include "platform/win32/wide_text.h"
@@ -39,8 +38,8 @@ bool MayEdit(UINT message) {
 
 }  // namespace
 
-BoundEdit::BoundEdit(Binding& binding, EditBox& control, HWND hwnd)
-    : SubclassedWindow(binding, &control, hwnd), control_(control) {
+BoundEdit::BoundEdit(FormView& view, EditBox& control, HWND hwnd)
+    : SubclassedWindow(view, &control, hwnd), control_(control) {
   control_.set_observer(this);
 }
 
@@ -50,12 +49,12 @@ BoundEdit::~BoundEdit() {
 
 void BoundEdit::TextChanged(const std::string& text) {
   // The EN_CHANGE that this raises is the program's own, not the user's.
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   SetWindowTextW(hwnd(), platform::WideFromText(text).c_str());
 }
 
 void BoundEdit::SelectionChanged(int anchor, int caret) {
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   // EM_SETSEL leaves the caret at its second end.
   SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
 }
@@ -81,11 +80,9 @@ void BoundEdit::LearnUserEdit() {
   const int anchor =
       caret == static_cast<int>(start) ? static_cast<int>(end) : static_cast<int>(start);
   // wchar_t is a UTF-16 unit on Windows.
-  const std::u16string_view units(reinterpret_cast<const char16_t*>(shown.data()), shown.size());
-  if (zelvora::LearnUserEdit(binding_, control_, units, anchor, caret)) {
-    TextChanged(control_.Text());
-    SelectionChanged(control_.Anchor(), control_.CaretPosition());
-  }
+  view_.EditChanged(
+      std::u16string_view(reinterpret_cast<const char16_t*>(shown.data()), shown.size()), anchor,
+      caret);
 }
 
 LRESULT BoundEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -101,16 +98,15 @@ LRESULT BoundEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SYSKEYDOWN: {
       // OnKeyDown first, with the text as it was; then the box handles the key as usual,
       // except for the navigation keys that only the handlers act on.
-      const int key = static_cast<int>(wparam);
-      binding_.Run([&] { control_.UserKeyDownEvent(key); });
-      if (message == WM_KEYDOWN && LeftToTheKeyHandlers(key)) return 0;
+      const bool left_to_the_handlers = view_.EditKeyDown(static_cast<int>(wparam));
+      if (message == WM_KEYDOWN && left_to_the_handlers) return 0;
       break;
     }
     case WM_KEYUP:
     case WM_SYSKEYUP:
       // Alt and F10 reach the key handlers too; the menu bar then takes them as usual.
       LearnUserEdit();
-      binding_.Run([&] { control_.UserKeyUp(static_cast<int>(wparam)); });
+      view_.EditKeyUp(static_cast<int>(wparam));
       return Default(message, wparam, lparam);
     case WM_CHAR:
       if (static_cast<wchar_t>(wparam) == kEscapeCharacter) return 0;  // the box would beep

@@ -3,8 +3,8 @@
 
 namespace zelvora {
 
-BoundList::BoundList(Binding& binding, ListBox& control, HWND hwnd)
-    : SubclassedWindow(binding, &control, hwnd), control_(control) {
+BoundList::BoundList(FormView& view, ListBox& control, HWND hwnd)
+    : SubclassedWindow(view, &control, hwnd), control_(control) {
   control_.set_observer(this);
 }
 
@@ -13,27 +13,27 @@ BoundList::~BoundList() {
 }
 
 void BoundList::ItemsCleared() {
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0);
 }
 
 void BoundList::ItemAdded(std::string_view text) {
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   SendMessageW(hwnd(), LB_ADDSTRING, 0,
                reinterpret_cast<LPARAM>(platform::WideFromText(text).c_str()));
 }
 
 void BoundList::ItemIndexChanged(int row) {
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   // -1 explicitly for no row: a row the list lacks would keep the old selection.
   SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
 void BoundList::SelectionChangedByKeyboard() {
-  if (binding_.mirroring > 0) return;
+  if (view_.binding().mirroring > 0) return;
   const int row = static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0));
   if (row == LB_ERR) return;
-  binding_.Run([&] { control_.UserSelect(row); });
+  view_.binding().Run([&] { control_.UserSelect(row); });
 }
 
 LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -41,24 +41,22 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       // The row under the mouse; a press below the rows gives the list the focus only.
-      const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, lparam);
-      const int count = static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
-      const int row = HIWORD(hit) == 0 && LOWORD(hit) < count ? LOWORD(hit) : -1;
-      binding_.Run([&] { control_.UserClick(row); });
+      view_.ListClick(control_, RowAt(lparam));
       return 0;
     }
     case WM_KEYDOWN: {
-      const int key = static_cast<int>(wparam);
-      if (!ListBox::IsNavigationKey(key)) break;
       RECT client;
       GetClientRect(hwnd(), &client);
-      const auto row = static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, 0, 0));
-      const int visible = row > 0 ? (client.bottom - client.top) / row : 1;
-      binding_.Run([&] { control_.UserNavigationKey(key, visible); });
+      if (!view_.ListKeyDown(control_, static_cast<int>(wparam), GetKeyState(VK_CONTROL) < 0,
+                             client.bottom - client.top)) {
+        break;
+      }
       return 0;
     }
+    case WM_CONTEXTMENU:
+      return ContextMenu(wparam, lparam);
     case WM_MOUSEWHEEL:
-      if (!wheel_.Turn(binding_, control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines())) {
+      if (!view_.Wheel(control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines())) {
         break;  // the translation list scrolls as its own
       }
       return 0;
@@ -68,6 +66,30 @@ LRESULT BoundList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
   }
   return Default(message, wparam, lparam);
+}
+
+int BoundList::RowAt(LPARAM client_point) const {
+  const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, client_point);
+  const int count = static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
+  return HIWORD(hit) == 0 && LOWORD(hit) < count ? LOWORD(hit) : -1;
+}
+
+LRESULT BoundList::ContextMenu(WPARAM wparam, LPARAM lparam) {
+  popup_at_ = {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+  int row = -1;
+  if (popup_at_.x == -1 && popup_at_.y == -1) {
+    // The menu key or Shift+F10: over the selected row, at the list's top-left corner.
+    row = static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0));
+    RECT frame;
+    GetWindowRect(hwnd(), &frame);
+    popup_at_ = {frame.left, frame.top};
+  } else {
+    POINT client = popup_at_;
+    ScreenToClient(hwnd(), &client);
+    row = RowAt(MAKELPARAM(client.x, client.y));
+  }
+  if (view_.ContextMenu(control_, row)) return 0;
+  return Default(WM_CONTEXTMENU, wparam, lparam);
 }
 
 }  // namespace zelvora

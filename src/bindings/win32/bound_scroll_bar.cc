@@ -1,9 +1,11 @@
+#include <utility>
+
 #include "bindings/win32/bound_controls.h"
 
 namespace zelvora {
 
-BoundScrollBar::BoundScrollBar(Binding& binding, ScrollBar& control, HWND hwnd)
-    : SubclassedWindow(binding, &control, hwnd), control_(control) {
+BoundScrollBar::BoundScrollBar(FormView& view, ScrollBar& control, HWND hwnd)
+    : SubclassedWindow(view, &control, hwnd), control_(control) {
   ScrollBarChanged(control.Position(), control.Min(), control.Max());
   control_.set_observer(this);
 }
@@ -13,7 +15,7 @@ BoundScrollBar::~BoundScrollBar() {
 }
 
 void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, std::int32_t max) {
-  MirrorScope mirror(binding_);
+  MirrorScope mirror(view_.binding());
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_POS;
@@ -24,43 +26,23 @@ void BoundScrollBar::ScrollBarChanged(std::int32_t position, std::int32_t min, s
 }
 
 void BoundScrollBar::Scroll(int code) {
-  if (binding_.mirroring > 0) return;
-  binding_.Run([&] {
-    switch (code) {
-      case SB_LINEDOWN:
-        control_.UserLineDown();
-        break;
-      case SB_LINEUP:
-        control_.UserLineUp();
-        break;
-      case SB_PAGEDOWN:
-        control_.UserPageDown();
-        break;
-      case SB_PAGEUP:
-        control_.UserPageUp();
-        break;
-      case SB_TOP:
-        control_.UserToTop();
-        break;
-      case SB_BOTTOM:
-        control_.UserToBottom();
-        break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd(), SB_CTL, &info);
-        // The release at the end of a drag repeats the last place the thumb was tracked to:
-        // no move of the user's, which would give the bar the focus again.
-        if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) break;
-        control_.UserThumbTo(info.nTrackPos);
-        break;
-      }
-      default:
-        break;  // SB_ENDSCROLL
-    }
-  });
+  static constexpr std::pair<int, ScrollRequest> kRequests[] = {
+      {SB_LINEDOWN, ScrollRequest::kLineDown}, {SB_LINEUP, ScrollRequest::kLineUp},
+      {SB_PAGEDOWN, ScrollRequest::kPageDown}, {SB_PAGEUP, ScrollRequest::kPageUp},
+      {SB_TOP, ScrollRequest::kToTop},         {SB_BOTTOM, ScrollRequest::kToBottom},
+  };
+  for (const auto& [bar_code, request] : kRequests) {
+    if (bar_code == code) return view_.Scroll(request);
+  }
+  if (code != SB_THUMBTRACK && code != SB_THUMBPOSITION) return;  // SB_ENDSCROLL
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(hwnd(), SB_CTL, &info);
+  // The release at the end of a drag repeats the last place the thumb was tracked to: no move
+  // of the user's, which would give the bar the focus again.
+  if (code == SB_THUMBPOSITION && info.nTrackPos == control_.Position()) return;
+  view_.Scroll(ScrollRequest::kThumbTo, info.nTrackPos);
 }
 
 int SystemWheelLines() {
@@ -80,11 +62,11 @@ LRESULT BoundScrollBar::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       focus_is_the_controls_ = true;
       const LRESULT result = Default(message, wparam, lparam);
       focus_is_the_controls_ = false;
-      if (binding_.show_focus) binding_.show_focus();
+      view_.ReturnFocus();
       return result;
     }
     case WM_MOUSEWHEEL:
-      wheel_.Turn(binding_, control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines());
+      view_.Wheel(control_, GET_WHEEL_DELTA_WPARAM(wparam), SystemWheelLines());
       return 0;
     default:
       return Default(message, wparam, lparam);

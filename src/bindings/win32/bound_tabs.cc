@@ -46,8 +46,8 @@ const wchar_t* TabStripClass() {
   return kTabStripClass;
 }
 
-BoundTabs::BoundTabs(Binding& binding, TabSet& control, HWND hwnd)
-    : SubclassedWindow(binding, nullptr, hwnd), control_(control), scale_(ScreenDpi() / 96.0) {
+BoundTabs::BoundTabs(FormView& view, TabSet& control, HWND hwnd)
+    : SubclassedWindow(view, nullptr, hwnd), control_(control), scale_(ScreenDpi() / 96.0) {
   for (const std::string& caption : control.Tabs()) {
     captions_.push_back(platform::WideFromText(caption));
   }
@@ -60,14 +60,6 @@ BoundTabs::~BoundTabs() {
 
 void BoundTabs::TabIndexChanged(int) {
   InvalidateRect(hwnd(), nullptr, FALSE);
-}
-
-bool BoundTabs::AccessLetter(wchar_t letter) {
-  if (letter > 0x7F) return false;  // access letters are ASCII
-  const char c = static_cast<char>(letter);
-  if (control_.TabWithAccessLetter(c) < 0) return false;
-  binding_.Run([&] { control_.UserAccessLetter(c); });
-  return true;
 }
 
 TabStripPlaces BoundTabs::Places() const {
@@ -155,7 +147,7 @@ LRESULT BoundTabs::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const int x = static_cast<short>(LOWORD(lparam));
       const int y = static_cast<short>(HIWORD(lparam));
       const int tab = TabAt(Places(), control_.TabIndex(), x, y);
-      if (tab >= 0) binding_.Run([&] { control_.UserClickTab(tab); });
+      if (tab >= 0) view_.TabClick(tab);
       return 0;
     }
     default:

@@ -21,14 +21,8 @@ constexpr wchar_t kWindowClass[] = L"TForm1";
 // Menu commands are numbered from here; none is IDOK or IDCANCEL, which the dialog keys send.
 constexpr UINT kFirstCommand = 100;
 
-enum ChildId : int {
-  kListBox1Id = 10,
-  kListBox2Id,
-  kEdit1Id,
-  kScrollBar1Id,
-  kTabSet1Id,
-  kBevel1Id,
-};
+// The child windows' identifiers are the view's widget numbers from here on.
+constexpr int kFirstChild = 10;
 
 Bounds BoundsOf(const RECT& r) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
@@ -48,10 +42,6 @@ void Place(HWND window, const Bounds& b) {
   SetWindowPos(window, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A fixed frame with the system menu, minimise and maximise boxes; no sizing border.
-constexpr DWORD kWindowStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-
 }  // namespace
 
 TForm1::TForm1(platform::NativePath settings_path)
@@ -67,25 +57,22 @@ TForm1::TForm1(platform::NativePath settings_path)
                       "main window");
     // poDefault: the system's place, until the start-up moves the window to the saved one.
     hwnd_ = CreateWindowExW(0, kWindowClass, platform::WideFromText(kForm1Caption).c_str(),
-                            kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            FrameStyleOf(kForm1Kind) | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
     if (hwnd_ == nullptr) throw std::runtime_error("Cannot create the main window");
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
-    BuildMenu();
-    BuildControls();
+    MainMenu1 = CreateMenu();
+    // The program declares itself aware of the display's resolution, so it scales its
+    // declared pixels itself, as the fonts scale.
+    view_.Build(SizeControls({MeasureLayoutUnit(), list_font_.LineHeight(hwnd_), dpi_ / 96.0}));
+    SetMenu(hwnd_, MainMenu1);  // the window owns and destroys the menu from here on
+    File1 = widgets_.at(view_.IdOf(&form_.File1)).menu;
+    Direction = widgets_.at(view_.IdOf(&form_.Direction)).menu;
     RECT frame;
     GetWindowRect(hwnd_, &frame);
-    {
-      // The logic starts from the window as the system made it.
-      MirrorScope mirror(binding_);
-      form_.Form1.SetLeft(frame.left);
-      form_.Form1.SetTop(frame.top);
-      form_.Form1.SetWidth(frame.right - frame.left);
-      form_.Form1.SetHeight(frame.bottom - frame.top);
-    }
-    form_.focus.set_observer(this);
-    binding_.show_focus = [this] { FocusChanged(form_.focus.focused()); };
+    view_.StartFromWindow(BoundsOf(frame));
     // A window's bounds are its frame's, caption and menu bar included, as the logic's are.
     window_bounds_ = std::make_unique<WindowBoundsMirror>(
         binding_, form_.Form1, [this] { return ShowStateNow(); },
@@ -100,10 +87,8 @@ TForm1::TForm1(platform::NativePath settings_path)
 TForm1::~TForm1() {
   // Nothing that the windows do while they are torn down reaches the logic any more.
   ++binding_.mirroring;
-  form_.focus.set_observer(nullptr);
   window_bounds_.reset();
-  geometry_.clear();
-  checks_.clear();
+  for (HMENU popup : popups_) DestroyMenu(popup);  // the menu bar's go with the window
   Tabs.reset();
   ScrollBar1.reset();
   Edit1.reset();
@@ -116,88 +101,146 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::BuildMenu() {
-  MainMenu1 = CreateMenu();
-  AddMenuItems(MainMenu1, form_.MainMenu1);
-  SetMenu(hwnd_, MainMenu1);  // the window owns and destroys the menu from here on
-  File1 = GetSubMenu(MainMenu1, 0);
-  Direction = GetSubMenu(MainMenu1, 1);
-}
-
-void TForm1::AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items) {
-  for (MenuItem* item : items) {
-    const std::wstring caption = platform::WideFromText(item->Caption());
-    if (!item->items().empty()) {
-      HMENU submenu = CreatePopupMenu();
-      AddMenuItems(submenu, item->items());
-      AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
-      continue;
-    }
-    const UINT command = kFirstCommand + static_cast<UINT>(commands_.size());
-    commands_.push_back(item);
-    AppendMenuW(menu, MF_STRING, command, caption.c_str());
-    if (item->checkable()) {
-      checks_.push_back(std::make_unique<CheckMirror>(*item, [menu, command](bool checked) {
-        CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-      }));
-    }
+void TForm1::CreateWidget(WidgetId id, const WidgetDeclaration& declaration) {
+  widgets_.resize(static_cast<std::size_t>(id) + 1);
+  if (IsMenuEntry(declaration.kind)) {
+    CreateMenuEntry(id, declaration);
+  } else {
+    widgets_[static_cast<std::size_t>(id)].window = CreateControl(declaration);
+    SetWindowLongPtrW(widgets_[static_cast<std::size_t>(id)].window, GWLP_ID, kFirstChild + id);
   }
 }
 
-UINT TForm1::CommandOf(const MenuItem& item) const {
-  for (std::size_t i = 0; i < commands_.size(); ++i) {
-    if (commands_[i] == &item) return kFirstCommand + static_cast<UINT>(i);
-  }
-  return 0;
-}
-
-HWND TForm1::Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id) {
+HWND TForm1::Child(const wchar_t* window_class, DWORD style, DWORD ex_style) {
   HWND child = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                               0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleW(nullptr), nullptr);
+                               0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (child == nullptr) throw std::runtime_error("Cannot create a control of the main window");
   return child;
 }
 
-void TForm1::BuildControls() {
-  Bevel1 = Child(L"STATIC", SS_ETCHEDHORZ, 0, kBevel1Id);
-  // The tab strip is not in the tab order: no WS_TABSTOP.
+HWND TForm1::CreateControl(const WidgetDeclaration& declaration) {
+  // The controls in the tab order take WS_TABSTOP; the tab strip is not among them.
   constexpr DWORD kListStyle = WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-  ListBox1 = std::make_unique<BoundList>(
-      binding_, form_.ListBox1, Child(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, kListBox1Id));
-  ListBox2 = std::make_unique<BoundList>(
-      binding_, form_.ListBox2,
-      Child(L"LISTBOX", kListStyle | WS_VSCROLL, WS_EX_CLIENTEDGE, kListBox2Id));
-  Edit1 = std::make_unique<BoundEdit>(
-      binding_, form_.Edit1,
-      Child(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kEdit1Id));
-  ScrollBar1 = std::make_unique<BoundScrollBar>(
-      binding_, form_.ScrollBar1, Child(L"SCROLLBAR", WS_TABSTOP | SBS_VERT, 0, kScrollBar1Id));
-  TabSet1 = Child(TabStripClass(), WS_CLIPSIBLINGS, 0, kTabSet1Id);
-  Tabs = std::make_unique<BoundTabs>(binding_, form_.TabSet1, TabSet1);
-  tab_font_.ApplyTo(TabSet1);
-
-  for (HWND window : {ListBox1->hwnd(), ListBox2->hwnd(), Edit1->hwnd()}) {
-    list_font_.ApplyTo(window);
+  switch (declaration.kind) {
+    case WidgetKind::kBevel:
+      return Bevel1 = Child(L"STATIC", SS_ETCHEDHORZ, 0);
+    case WidgetKind::kList: {
+      // WS_EX_CLIENTEDGE: the system's sunken edge, kListFrameWidth pixels at 96 DPI.
+      auto& control = static_cast<ListBox&>(*declaration.control);
+      auto list = std::make_unique<BoundList>(
+          view_, control,
+          Child(L"LISTBOX", kListStyle | (declaration.own_scroll_bar ? WS_VSCROLL : 0),
+                WS_EX_CLIENTEDGE));
+      list_font_.ApplyTo(list->hwnd());
+      SendMessageW(list->hwnd(), LB_SETITEMHEIGHT, 0, view_.sizes().row_height);
+      HWND window = list->hwnd();
+      (&control == &form_.ListBox1 ? ListBox1 : ListBox2) = std::move(list);
+      return window;
+    }
+    case WidgetKind::kEdit:
+      Edit1 = std::make_unique<BoundEdit>(
+          view_, static_cast<EditBox&>(*declaration.control),
+          Child(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
+      list_font_.ApplyTo(Edit1->hwnd());
+      return Edit1->hwnd();
+    case WidgetKind::kScrollBar:
+      ScrollBar1 =
+          std::make_unique<BoundScrollBar>(view_, static_cast<ScrollBar&>(*declaration.control),
+                                           Child(L"SCROLLBAR", WS_TABSTOP | SBS_VERT, 0));
+      return ScrollBar1->hwnd();
+    case WidgetKind::kTabStrip:
+      TabSet1 = Child(TabStripClass(), WS_CLIPSIBLINGS, 0);
+      Tabs =
+          std::make_unique<BoundTabs>(view_, static_cast<TabSet&>(*declaration.control), TabSet1);
+      tab_font_.ApplyTo(TabSet1);
+      return TabSet1;
+    default:
+      return nullptr;
   }
-  // The program declares itself aware of the display's resolution, so it scales its declared
-  // pixels itself, as the fonts scale.
-  sizes_ = SizeControls({MeasureLayoutUnit(), list_font_.LineHeight(hwnd_), dpi_ / 96.0});
-  for (HWND list : {ListBox1->hwnd(), ListBox2->hwnd()}) {
-    SendMessageW(list, LB_SETITEMHEIGHT, 0, sizes_.row_height);
-  }
+}
 
-  // Tab walks the controls in the logic's tab order, which is their order among the window's
-  // children.
+void TForm1::CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration) {
+  Widget& widget = widgets_[static_cast<std::size_t>(id)];
+  if (declaration.kind == WidgetKind::kPopupMenu) {
+    popups_.push_back(widget.menu = CreatePopupMenu());
+    return;
+  }
+  HMENU parent = declaration.parent == kNoWidget
+                     ? MainMenu1
+                     : widgets_.at(static_cast<std::size_t>(declaration.parent)).menu;
+  const std::wstring caption = platform::WideFromText(declaration.item->Caption());
+  if (declaration.kind == WidgetKind::kSubmenu) {
+    widget.menu = CreatePopupMenu();
+    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(widget.menu), caption.c_str());
+    return;
+  }
+  widget.menu = parent;  // a command is an entry of the menu that holds it
+  widget.command = kFirstCommand + static_cast<UINT>(id);
+  AppendMenuW(parent, MF_STRING, widget.command, caption.c_str());
+}
+
+UINT TForm1::CommandOf(const MenuItem& item) const {
+  const WidgetId id = view_.IdOf(&item);
+  return id == kNoWidget ? 0 : widgets_.at(static_cast<std::size_t>(id)).command;
+}
+
+void TForm1::SetGeometry(WidgetId id, const Bounds& b) {
+  Place(widgets_.at(static_cast<std::size_t>(id)).window, b);
+}
+
+void TForm1::SetChecked(WidgetId id, bool checked) {
+  const Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+  CheckMenuItem(widget.menu, widget.command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void TForm1::SetEnabled(WidgetId id, bool enabled) {
+  const Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+  EnableMenuItem(widget.menu, widget.command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+bool TForm1::HasFocus(WidgetId id) const {
+  return GetFocus() == widgets_.at(static_cast<std::size_t>(id)).window;
+}
+
+void TForm1::SetFocus(WidgetId id) {
+  // A hidden window takes no focus; ShowWindow gives the logic's once it is visible.
+  if (IsWindowVisible(hwnd_)) ::SetFocus(widgets_.at(static_cast<std::size_t>(id)).window);
+}
+
+void TForm1::SetTabOrder(const std::vector<WidgetId>& order) {
+  // Tab walks the controls in their order among the window's children.
   HWND after = HWND_TOP;
-  for (Control* control : form_.TabOrder()) {
-    HWND child = WindowOf(control);
+  for (WidgetId id : order) {
+    HWND child = widgets_.at(static_cast<std::size_t>(id)).window;
     SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = child;
-    geometry_.push_back(
-        std::make_unique<GeometryMirror>(*control, [child](const Bounds& b) { Place(child, b); }));
   }
-  ApplyControlSizes(form_, sizes_);
+}
+
+void TForm1::OpenPopupMenu(WidgetId id) {
+  const POINT at = ListBox2->popup_at();
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(
+      widgets_.at(static_cast<std::size_t>(id)).menu,
+      TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, hwnd_, nullptr));
+  if (chosen >= kFirstCommand) view_.Choose(static_cast<WidgetId>(chosen - kFirstCommand));
+}
+
+void TForm1::SetClipboardText(const std::string& text) {
+  // Lines on the clipboard end in CR LF, as every Windows program reads them.
+  std::wstring wide;
+  for (wchar_t c : platform::WideFromText(text)) {
+    if (c == L'\n') wide += L'\r';
+    wide += c;
+  }
+  if (!OpenClipboard(hwnd_)) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t))) {
+    auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, units);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+  }
+  CloseClipboard();
 }
 
 int TForm1::MeasureLayoutUnit() {
@@ -206,15 +249,6 @@ int TForm1::MeasureLayoutUnit() {
 
 void TForm1::ShowErrorMessage(const std::string& text) {
   ShowErrorBox(hwnd_, text);
-}
-
-void TForm1::StretchAlongEdges() {
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  const EdgeStrips strips =
-      zelvora::StretchAlongEdges(client.right - client.left, client.bottom - client.top, sizes_);
-  Place(Bevel1, strips.bevel);
-  Place(TabSet1, strips.tab_strip);
 }
 
 ShowState TForm1::ShowStateNow() const {
@@ -255,29 +289,11 @@ int TForm1::TitleBarHeight() const {
   return GetSystemMetrics(SM_CYCAPTION);
 }
 
-HWND TForm1::WindowOf(const Control* control) const {
-  if (control == &form_.ListBox1) return ListBox1->hwnd();
-  if (control == &form_.ListBox2) return ListBox2->hwnd();
-  if (control == &form_.Edit1) return Edit1->hwnd();
-  if (control == &form_.ScrollBar1) return ScrollBar1->hwnd();
-  return nullptr;
-}
-
-void TForm1::FocusChanged(Control* control) {
-  HWND window = WindowOf(control);
-  if (window == nullptr || GetFocus() == window || !IsWindowVisible(hwnd_)) return;
-  MirrorScope mirror(binding_);
-  SetFocus(window);
-}
-
 void TForm1::ShowWindow() {
   ::ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   // The logic's focus, which the start-up may have given while the window was hidden.
-  if (HWND focused = WindowOf(form_.focus.focused()); focused != nullptr && GetFocus() != focused) {
-    MirrorScope mirror(binding_);
-    SetFocus(focused);
-  }
+  view_.ReturnFocus();
 }
 
 void TForm1::CloseWindow() {
@@ -286,10 +302,7 @@ void TForm1::CloseWindow() {
 
 void TForm1::Command(UINT id, UINT code, HWND from) {
   if (from == nullptr) {  // a menu item; IDOK and IDCANCEL of Enter and Esc do nothing
-    if (id >= kFirstCommand && id - kFirstCommand < commands_.size()) {
-      MenuItem& item = *commands_[id - kFirstCommand];
-      binding_.Run([&item] { item.UserChoose(); });
-    }
+    if (id >= kFirstCommand) view_.Choose(static_cast<WidgetId>(id - kFirstCommand));
     return;
   }
   if (code == EN_CHANGE && from == Edit1->hwnd()) Edit1->LearnUserEdit();
@@ -315,8 +328,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_MENUCHAR:
       // Alt with a letter of no menu-bar item: the tabs' access letters (E, G).
-      if (!(HIWORD(wparam) & MF_POPUP) &&
-          Tabs->AccessLetter(static_cast<wchar_t>(LOWORD(wparam)))) {
+      if (!(HIWORD(wparam) & MF_POPUP) && LOWORD(wparam) <= 0x7F &&
+          view_.AccessLetter(static_cast<char>(LOWORD(wparam)))) {
         return MAKELRESULT(0, MNC_CLOSE);
       }
       break;
@@ -326,13 +339,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ACTIVATE:
       // Back to the control that had the focus, as the logic keeps it (after the About box
       // or another program); the system would give it to the frame.
-      if (LOWORD(wparam) != WA_INACTIVE) {
-        if (HWND focused = WindowOf(form_.focus.focused()); focused != nullptr) {
-          MirrorScope mirror(binding_);
-          SetFocus(focused);
-          return 0;
-        }
-      }
+      if (LOWORD(wparam) != WA_INACTIVE && view_.ReturnFocus()) return 0;
       break;
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
@@ -340,6 +347,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // The window keeps the size of its layout also on a screen smaller than it (a high
       // resolution on a small display), as the system would otherwise cut it to the screen.
       DefWindowProcW(hwnd_, message, wparam, lparam);
+      if (!view_.HoldsSize(ShowState::kNormal)) return 0;
       auto& limits = *reinterpret_cast<MINMAXINFO*>(lparam);
       const Bounds& b = form_.Form1.bounds();
       limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, b.width);
@@ -349,7 +357,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       // Also where the window is maximised, minimised and restored.
       if (IsWindowVisible(hwnd_)) ReportWindowShown(binding_, Facts());
-      StretchAlongEdges();
+      view_.ClientResized(LOWORD(lparam), HIWORD(lparam));
       return 0;
     case WM_CLOSE:
       // A refused settings write keeps the window open.
@@ -365,7 +373,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     case WM_ENDSESSION:
       if (wparam == FALSE) {
-        form_.set_session_ending(false);  // another program refused: the session goes on
+        SessionCancelled(form_);  // another program refused: the session goes on
         return 0;
       }
       // The program stops at once, without the close and its settings.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bindings/common/binding.h"
+#include "bindings/common/form_view.h"
 #include "bindings/common/mirrors.h"
 #include "bindings/common/window_layout.h"
 #include "bindings/common/window_report.h"
@@ -20,7 +20,7 @@
 
 namespace zelvora {
 
-class TForm1 : public WindowHost, public FocusTracker::Observer {
+class TForm1 : public WindowHost, public ViewPrimitives {
  public:
   // Creates the window and its controls around the logic's, hidden. form().Open() then runs
   // the start-up and shows the window. `settings_path` is the settings file that the start-up
@@ -52,7 +52,22 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
   double DeclaredPixelScale() const override;
   std::vector<Bounds> WorkAreas() const override;
   int TitleBarHeight() const override;
-  void FocusChanged(Control* control) override;
+
+  // The form view's primitives on the standard controls and menus: a child window or a menu
+  // entry whose command is kFirstCommand + its number.
+  void CreateWidget(WidgetId id, const WidgetDeclaration& declaration) override;
+  void SetGeometry(WidgetId id, const Bounds& bounds) override;  // SetWindowPos
+  // CheckMenuItem and EnableMenuItem by command in the menu that holds the entry.
+  void SetChecked(WidgetId id, bool checked) override;
+  void SetEnabled(WidgetId id, bool enabled) override;
+  bool HasFocus(WidgetId id) const override;
+  void SetFocus(WidgetId id) override;
+  // The children's order below the frame, which is the order the dialog keys walk.
+  void SetTabOrder(const std::vector<WidgetId>& order) override;
+  // TrackPopupMenu where the list had WM_CONTEXTMENU; the command it returns is chosen.
+  void OpenPopupMenu(WidgetId id) override;
+  // CF_UNICODETEXT, the lines ending in CR LF.
+  void SetClipboardText(const std::string& text) override;
 
   // The windows, under their component names.
   HWND Bevel1 = nullptr;
@@ -69,30 +84,34 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void BuildMenu();
-  void AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items);
-  void BuildControls();
-  HWND Child(const wchar_t* window_class, DWORD style, DWORD ex_style, int id);
-  void StretchAlongEdges();
+  // Makes a control's window in the client area, and a menu item's entry in its menu.
+  HWND CreateControl(const WidgetDeclaration& declaration);
+  void CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration);
+  HWND Child(const wchar_t* window_class, DWORD style, DWORD ex_style);
   // How the window is shown now, and where its frame is.
   ShowState ShowStateNow() const;
   WindowFacts Facts() const;
   void Command(UINT id, UINT code, HWND from);
-  HWND WindowOf(const Control* control) const;
+
+  // A widget of the view: a control's window, a submenu's or popup menu's menu, or a
+  // command's identifier in the menu that holds it.
+  struct Widget {
+    HWND window = nullptr;
+    HMENU menu = nullptr;
+    UINT command = 0;
+  };
 
   MainForm form_;
-  Binding binding_{form_};
+  FormView view_{form_, *this};
+  Binding& binding_ = view_.binding();
+  std::vector<Widget> widgets_;
+  std::vector<HMENU> popups_;  // the context menus, which belong to no window
   HWND hwnd_ = nullptr;
   const int dpi_;
   GdiFont window_font_;
   GdiFont list_font_;
   GdiFont tab_font_;
-  ControlSizes sizes_;
-  std::vector<std::unique_ptr<GeometryMirror>> geometry_;
-  std::vector<std::unique_ptr<CheckMirror>> checks_;
   std::unique_ptr<WindowBoundsMirror> window_bounds_;
-  // The command items, by identifier: kFirstCommand + their index here.
-  std::vector<MenuItem*> commands_;
   std::function<void()> session_end_;
   bool session_ended_ = false;
 };

@@ -3,8 +3,8 @@
 
 namespace zelvora {
 
-SubclassedWindow::SubclassedWindow(Binding& binding, Control* control, HWND hwnd)
-    : binding_(binding), control_(control), hwnd_(hwnd) {
+SubclassedWindow::SubclassedWindow(FormView& view, Control* control, HWND hwnd)
+    : view_(view), control_(control), hwnd_(hwnd) {
   SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -44,11 +44,9 @@ LRESULT CALLBACK SubclassedWindow::Procedure(HWND hwnd, UINT message, WPARAM wpa
     }
     const LRESULT result = self->Handle(message, wparam, lparam);
     // The user moved the focus here (Tab, a click): the logic's tracker follows.
-    if (message == WM_SETFOCUS && self->binding_.mirroring == 0 && self->control_ != nullptr &&
-        !self->focus_is_the_controls_) {
-      const FocusReason how = self->mouse_pressing_ ? FocusReason::kMouse : FocusReason::kProgram;
-      Control& control = *self->control_;
-      self->binding_.Run([&] { self->binding_.form.focus.Give(&control, how); });
+    if (message == WM_SETFOCUS && self->control_ != nullptr && !self->focus_is_the_controls_) {
+      self->view_.UserFocus(*self->control_,
+                            self->mouse_pressing_ ? FocusReason::kMouse : FocusReason::kProgram);
     }
     return result;
   });

@@ -20,4 +20,18 @@ void RegisterFormClass(const wchar_t* class_name, HICON icon, const char* what) 
   }
 }
 
+DWORD FrameStyleOf(const WindowKind& kind) {
+  // A dialog frame is a pop-up window's; no sizing border without a size of the user's.
+  DWORD style = (kind.dialog_frame ? WS_POPUP : WS_OVERLAPPED) | WS_CAPTION;
+  if (kind.system_menu) style |= WS_SYSMENU;
+  if (kind.minimize_box) style |= WS_MINIMIZEBOX;
+  if (kind.maximize_box) style |= WS_MAXIMIZEBOX;
+  if (kind.sizable) style |= WS_THICKFRAME;
+  return style;
+}
+
+DWORD FrameExStyleOf(const WindowKind& kind) {
+  return kind.dialog_frame ? WS_EX_DLGMODALFRAME : 0;
+}
+
 }  // namespace zelvora

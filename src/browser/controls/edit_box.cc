@@ -50,6 +50,12 @@ void EditBox::EditText(std::string text, int caret) {
   if (changed && OnChange) OnChange();
 }
 
+void EditBox::ShowAgain() {
+  if (observer_ == nullptr) return;
+  observer_->TextChanged(text_);
+  observer_->SelectionChanged(anchor_, caret_);
+}
+
 void EditBox::UserKeyDownEvent(int key) {
   if (OnKeyDown) OnKeyDown(key);
 }
@@ -65,6 +71,10 @@ void EditBox::UserEdit(std::string text, int anchor, int caret) {
 
 void EditBox::UserKeyDown(int key) {
   UserKeyDownEvent(key);
+  UserEditingKey(key);
+}
+
+void EditBox::UserEditingKey(int key) {
   const int start = SelStart();
   const int end = start + SelLength();
   switch (key) {

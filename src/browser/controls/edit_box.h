@@ -53,6 +53,9 @@ class EditBox : public Control {
   // A key goes down in a box whose widget does its own caret, selection and clipboard work:
   // only OnKeyDown runs here, and the widget's result arrives afterwards through UserEdit.
   void UserKeyDownEvent(int key);
+  // The box's own handling of a key that went down, after OnKeyDown: what a platform's edit
+  // control does with it, for a box without one.
+  void UserEditingKey(int key);
   void UserKeyUp(int key);
   // The user changed the text or the selection in the widget (typing, deleting, pasting, a
   // click or drag with the mouse, a word selected by a double click): the box takes the text
@@ -66,6 +69,9 @@ class EditBox : public Control {
   void UserClick();
 
   void set_observer(Observer* observer) { observer_ = observer; }
+  // Puts the text and the selection onto the observer again, where the widget shows other ones
+  // than the box holds.
+  void ShowAgain();
 
  protected:
   void FocusEntered(FocusReason reason) override;

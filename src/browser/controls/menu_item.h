@@ -1,5 +1,6 @@
-// A menu item: its caption, the items of its submenu, its check mark and the OnClick of the
-// user's choosing it. A binding builds its menu bar by walking the items from the top.
+// A menu item: its caption, the items of its submenu, its check mark, whether it can be chosen
+// and the OnClick of the user's choosing it. A binding builds its menu bar by walking the items
+// from the top.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,10 @@ class MenuItem {
     if (observer_ != nullptr) observer_->CheckedChanged(checked);
   }
 
+  // Whether the user can choose the item; a context menu sets it each time it opens.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
   std::function<void()> OnClick;
   // The user chooses the item.
   void UserChoose() {
@@ -53,6 +58,7 @@ class MenuItem {
   bool checkable_ = false;
   std::vector<MenuItem*> items_;
   bool checked_ = false;
+  bool enabled_ = true;
   Observer* observer_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "browser/controls/tab_set.h"
 
-#include "browser/controls/ascii_case.h"
+#include "dictionary/ascii_case.h"
 
 namespace zelvora {
 

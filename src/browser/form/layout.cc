@@ -23,7 +23,7 @@ MainLayout ComputeLayout(int u, double declared_scale) {
   l.edit_top = u + px(8);
   l.edit_width = 8 * u + px(48);
   // Twelve rows of u plus the list's frame.
-  l.headword_list = {px(24), u + px(44), 8 * u + px(33), 12 * u + px(4)};
+  l.headword_list = {px(24), u + px(44), 8 * u + px(33), 12 * u + px(2 * kListFrameWidth)};
   // One pixel inside the list at top, bottom and right edge, so it overlaps the list's border.
   l.scroll_left = 8 * u + px(56);
   l.scroll_top = u + px(45);

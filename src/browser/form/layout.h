@@ -32,5 +32,7 @@ int ScaleDeclaredPixels(int declared, double declared_scale);
 inline constexpr int kScrollBarWidth = 16;
 inline constexpr int kBevelHeight = 2;
 inline constexpr int kTabSetHeight = 24;
+// The lists' sunken frame on each side, so that twelve rows of u fill a list 12u + 4 high.
+inline constexpr int kListFrameWidth = 2;
 
 }  // namespace zelvora

@@ -1,7 +1,7 @@
 #include "browser/form/main_form.h"
 
-#include "browser/controls/ascii_case.h"
 #include "browser/form/layout.h"
+#include "dictionary/ascii_case.h"
 
 namespace zelvora {
 
@@ -119,8 +119,9 @@ void MainForm::FormCreate() {
       KeepOnScreen(Form1.bounds(), host_.WorkAreas(), host_.TitleBarHeight());
   if (shown.left != Form1.Left()) Form1.SetLeft(shown.left);
   if (shown.top != Form1.Top()) Form1.SetTop(shown.top);
-  reader_.SetFileName(kEnglishGerman, "e_g.lib");
-  reader_.SetFileName(kGermanEnglish, "g_e.lib");
+  for (int direction : {kEnglishGerman, kGermanEnglish}) {
+    reader_.SetFileName(direction, std::string(kDictionaryFileNames[direction]));
+  }
   ReadWordCounts();
 
   // The saved direction, through the tab strip: a text beginning with "e" ends in

@@ -20,7 +20,9 @@
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 #include "browser/form/browsing_state.h"
+#include "browser/form/translation_menu.h"
 #include "browser/form/window_host.h"
+#include "browser/form/window_kind.h"
 #include "browser/form/window_placement.h"
 #include "browser/settings/settings.h"
 #include "dictionary/dictionary_reader.h"
@@ -34,6 +36,14 @@ inline constexpr FontDeclaration kForm1Font{"System", 13, false};
 // The font of ListBox1, ListBox2 and Edit1.
 inline constexpr FontDeclaration kListFont{"Arial", 13, true};
 inline constexpr FontDeclaration kTabSetFont{"MS Sans Serif", 12, false};
+// The line across the top of the client area, which no control of the logic stands for.
+inline constexpr std::string_view kBevel1Name = "Bevel1";
+// A fixed frame with the system menu, minimise and maximise boxes.
+inline constexpr WindowKind kForm1Kind{.dialog_frame = false,
+                                       .system_menu = true,
+                                       .minimize_box = true,
+                                       .maximize_box = true,
+                                       .sizable = false};
 
 class MainForm {
  public:
@@ -101,6 +111,12 @@ class MainForm {
     return &control == &ListBox1 || &control == &ScrollBar1 ? &ScrollBar1 : nullptr;
   }
 
+  // The context menu of `control`'s right click or menu key: the translation list's; none
+  // for the other controls.
+  TranslationMenu* ContextMenuOf(const Control& control) {
+    return &control == &ListBox2 ? &ListBox2Menu : nullptr;
+  }
+
   // The controls that Tab walks, in order; TabSet1 is not among them.
   std::array<Control*, 4> TabOrder() { return {&ListBox1, &ListBox2, &Edit1, &ScrollBar1}; }
 
@@ -132,6 +148,8 @@ class MainForm {
   MenuItem GermanEnglish;
   MenuItem About;
   std::vector<MenuItem*> MainMenu1;
+  // The translation list's context menu.
+  TranslationMenu ListBox2Menu{ListBox2};
 
  private:
   // Reads both entry counts into the state, also the one read before a failure.

@@ -18,4 +18,28 @@ std::string CopyEntryText(const ListBox& list) {
   return text;
 }
 
+TranslationMenu::TranslationMenu(const ListBox& list)
+    : CopyLine("CopyLine", std::string(kCopyLineCaption)),
+      CopyEntry("CopyEntry", std::string(kCopyEntryCaption)),
+      items{&CopyLine, &CopyEntry},
+      list_(list) {
+  CopyLine.OnClick = [this] { Copy(CopyLineText(list_, row_)); };
+  CopyEntry.OnClick = [this] { Copy(CopyEntryText(list_)); };
+}
+
+void TranslationMenu::Popup(int row) {
+  row_ = row >= 0 && row < static_cast<int>(list_.Items().size()) ? row : -1;
+  CopyLine.SetEnabled(row_ >= 0);
+  CopyEntry.SetEnabled(!list_.Items().empty());
+}
+
+void TranslationMenu::CopyKey() {
+  const int row = list_.ItemIndex();
+  if (row >= 0) Copy(CopyLineText(list_, row));
+}
+
+void TranslationMenu::Copy(const std::string& text) {
+  if (OnCopy) OnCopy(text);
+}
+
 }  // namespace zelvora

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "browser/controls/ascii_case.h"
 #include "browser/settings/profile_integer.h"
+#include "dictionary/ascii_case.h"
 #include "dictionary/atomic_file.h"
 #include "dictionary/io_error.h"
 #include "platform/file.h"

@@ -24,8 +24,8 @@ std::optional<FrameExtents> StatedFrameExtents(xcb_connection_t* connection, xcb
 // The extents that `window`, not mapped yet, will get: asks the window manager to state them
 // (_NET_REQUEST_FRAME_EXTENTS) and waits up to `timeout` for the property to change. The wait
 // is on a connection of its own to the display that Qt opened ($DISPLAY), whose events Qt's
-// reader thread does not take; it sleeps in poll() until the server sends something. Without a window
-// manager a window has no frame: all zero.
+// reader thread does not take; it sleeps in poll() until the server sends something. Without a
+// window manager a window has no frame: all zero.
 std::optional<FrameExtents> RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window,
                                                 std::chrono::milliseconds timeout);
 

@@ -1,5 +1,5 @@
-// What the lists offer beyond their bound behaviour, all without changing it: the whole text
-// of a cut-off row as a tooltip and the translation list's context menu.
+// What the lists offer beyond their bound behaviour, without changing it: the whole text of a
+// cut-off row as a tooltip.
 #pragma once
 
 #include <QObject>
@@ -8,8 +8,6 @@ class QListWidget;
 class QWidget;
 
 namespace zelvora {
-
-class ListBox;
 
 // Shows a row's whole text as a tooltip while the pointer rests on a row that the list cuts
 // off; rows that fit show none.
@@ -24,9 +22,5 @@ class ClippedRowTips : public QObject {
   QListWidget* list_;
   QWidget* viewport_;
 };
-
-// The translation list's context menu: "Copy" (the line under the pointer) and "Copy entry"
-// (every line), onto the clipboard as plain text. The list's selection does not change.
-void AddTranslationMenu(QListWidget* list, const ListBox& control);
 
 }  // namespace zelvora

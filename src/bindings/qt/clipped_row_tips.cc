@@ -1,14 +1,8 @@
-#include "bindings/qt/list_extras.h"
+#include "bindings/qt/clipped_row_tips.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHelpEvent>
 #include <QListWidget>
-#include <QMenu>
 #include <QToolTip>
-
-#include "bindings/qt/qt_text.h"
-#include "browser/form/translation_menu.h"
 
 namespace zelvora {
 
@@ -34,25 +28,6 @@ bool ClippedRowTips::eventFilter(QObject* watched, QEvent* event) {
     QToolTip::showText(help->globalPos(), text, list_->viewport(), row);
   }
   return true;
-}
-
-void AddTranslationMenu(QListWidget* list, const ListBox& control) {
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(list, &QWidget::customContextMenuRequested, list, [list, &control](QPoint at) {
-    const QModelIndex index = list->indexAt(at);
-    const std::string line = CopyLineText(control, index.isValid() ? index.row() : -1);
-    QMenu menu(list);
-    QAction* copy = menu.addAction(ToQString(kCopyLineCaption));
-    copy->setEnabled(index.isValid());
-    QAction* copy_entry = menu.addAction(ToQString(kCopyEntryCaption));
-    copy_entry->setEnabled(!control.Items().empty());
-    QObject::connect(copy, &QAction::triggered, list,
-                     [line] { QApplication::clipboard()->setText(ToQString(line)); });
-    QObject::connect(copy_entry, &QAction::triggered, list, [&control] {
-      QApplication::clipboard()->setText(ToQString(CopyEntryText(control)));
-    });
-    menu.exec(list->viewport()->mapToGlobal(at));
-  });
 }
 
 }  // namespace zelvora

@@ -1,4 +1,4 @@
-#include "bindings/qt/x11_frame_extents.h"
+#include "bindings/x11/frame_extents.h"
 
 #include <poll.h>
 
