@@ -154,6 +154,8 @@ def main():
     ap.add_argument("--tables", default=os.path.join(here, "..", "tests", "tools", "tables"))
     ap.add_argument("--failures", action="store_true", help="list each wrong row")
     ap.add_argument("--markdown", action="store_true", help="print a section for docs")
+    ap.add_argument("--min", action="append", default=[], metavar="TABLE=PERCENT",
+                    help="exit 1 when the share right of TABLE (its file name) is below PERCENT")
     args = ap.parse_args()
     results = measure(args.zelvora_dict, args.data_dir, args.tables)
     if args.markdown:
@@ -161,7 +163,18 @@ def main():
         print_markdown(results, args.failures, command)
     else:
         print_plain(results, args.failures)
+    shares = {name: percent(sum(1 for r in rows if r[1]), len(rows)) for name, _, _, rows in results}
+    below = []
+    for bound in args.min:
+        name, _, least = bound.partition("=")
+        if name not in shares:
+            ap.error(f"--min names no table: {name}")
+        if shares[name] < float(least):
+            below.append(f"{name}: {shares[name]:.1f} % is below {least} %")
+    for line in below:
+        print(line, file=sys.stderr)
+    return 1 if below else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
