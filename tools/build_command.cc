@@ -7,6 +7,8 @@
 
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
+#include "compiler/form_entries.h"
+#include "compiler/form_resources.h"
 #include "compiler/glossary.h"
 #include "compiler/source_lines.h"
 #include "dictionary/atomic_file.h"
@@ -24,6 +26,8 @@ struct BuildOptions {
   std::string source;
   std::optional<std::string> out_dir;
   std::optional<std::string> out_file;
+  bool forms = true;
+  compiler::EnglishForms english_forms = compiler::EnglishForms::kRulesAndWordLists;
 };
 
 BuildOptions ParseBuildOptions(const Arguments& args) {
@@ -40,6 +44,15 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
       o.out_dir = value();
     } else if (a == "-o") {
       o.out_file = value();
+    } else if (a == "--no-forms") {
+      o.forms = false;
+    } else if (a == "--english-forms") {
+      const std::string& from = value();
+      if (from == "hunspell") {
+        o.english_forms = compiler::EnglishForms::kHunspell;
+      } else if (from != "word-lists") {
+        throw UsageError("--english-forms takes word-lists or hunspell");
+      }
     } else if (a.starts_with("-") || !o.source.empty()) {
       throw UsageError("build does not take \"" + a + "\"");
     } else {
@@ -79,9 +92,28 @@ void PrintReplaced(std::ostream& out, const compiler::ReplacementCounts& r) {
       << r.unstorable_in_text << " that a translation cannot hold\n";
 }
 
+// The morphology the word forms come from; what is missing is named, and its forms are left
+// out.
+compiler::FormResources LoadForms(const BuildOptions& o, std::ostream& out) {
+  if (!o.forms) return {};
+  compiler::FormResources forms = compiler::LoadFormResources({}, o.english_forms);
+  for (const std::string& path : forms.missing) {
+    out << "word forms: " << path
+        << " is not installed; the forms it gives are left out (install hunspell-de-de, "
+           "wngerman, wamerican and wbritish)\n";
+  }
+  return forms;
+}
+
+void PrintForms(std::ostream& out, const std::string& name, const compiler::FormStats& s) {
+  out << name << ": " << s.forms << " word forms as headwords, " << s.new_headwords
+      << " of them new\n";
+}
+
 int BuildDing(const BuildOptions& o, std::ostream& out) {
   const std::string source =
       NamingFile(o.source, [&] { return compiler::ReadSourceFile(o.source); });
+  const compiler::FormResources forms = LoadForms(o, out);
   Progress progress;
   struct Direction {
     const char* name;
@@ -89,9 +121,10 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
     std::string bytes;
     std::size_t entries = 0;
     compiler::DingDirection result;
+    compiler::FormStats forms;
   };
-  Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}},
-                            {"e_g.lib", compiler::kEnglishSide, {}, 0, {}}};
+  Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}, {}},
+                            {"e_g.lib", compiler::kEnglishSide, {}, 0, {}, {}}};
   // The two directions are independent; the second compiles on its own thread while this
   // one compiles the first and shows the progress.
   auto compile = [&](Direction& d, Progress* shown) {
@@ -107,7 +140,9 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
         }
       };
     }
-    d.bytes = compiler::CompileDingFile(source, o.source, d.from, d.result, report);
+    d.bytes = o.forms ? compiler::CompileDingFileWithForms(source, o.source, d.from, forms,
+                                                           d.result, d.forms, report)
+                      : compiler::CompileDingFile(source, o.source, d.from, d.result, report);
     d.entries = d.result.entry_count;
   };
   std::exception_ptr second_failure;
@@ -155,6 +190,9 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
 
   out << o.source << ": " << directions[0].result.source_lines << " lines\n";
   for (const Direction& d : directions) PrintDirection(out, d.name, d.entries, d.result.stats);
+  if (o.forms) {
+    for (const Direction& d : directions) PrintForms(out, d.name, d.forms);
+  }
   // Both passes read the same lines, so either pass's counts describe the source.
   PrintReplaced(out, directions[0].result.replaced);
   const std::int64_t skipped =
