@@ -241,20 +241,14 @@ class FormFinder {
     std::vector<WordForm> out;
     std::unordered_set<std::string> given;
     for (WordForm& f : joined_) {
+      f.word = Lead(f.word);
       if (headwords_.contains(f.form) || !given.insert(f.form + '\t' + f.word).second) continue;
       out.push_back(std::move(f));
     }
     std::vector<std::string> forms;
     std::vector<FormPart> parts;
-    for (const Request& q : requests_) {
-      // A verb with its object gets forms only where Ding has no entry of the bare verb.
-      if (q.kind == Request::kGermanVerb && q.word != q.stem && headwords_.contains(q.stem)) {
-        continue;
-      }
-      if (q.kind == Request::kEnglishVerb && q.word != "to " + q.stem &&
-          headwords_.contains("to " + q.stem)) {
-        continue;
-      }
+    for (Request& q : requests_) {
+      q.word = Lead(q.word);
       forms.clear();
       parts.clear();
       MakeForms(q, forms, parts);
@@ -275,6 +269,16 @@ class FormFinder {
   }
 
  private:
+  // The headword that the forms of `word` lead to: a verb with its object leads to the bare
+  // verb where Ding has an entry of it ("zu etw. anregen" to "anregen").
+  std::string Lead(const std::string& word) const {
+    if (IsOneWord(word)) return word;
+    const std::string_view verb = InflectedVerb(word, side_);
+    if (verb.empty()) return word;
+    std::string bare = side_ == kEnglishSide ? "to " + std::string(verb) : std::string(verb);
+    return headwords_.contains(bare) ? bare : word;
+  }
+
   void Ask(std::string_view word, std::string_view stem, Request::Kind kind) {
     std::string key = std::string(word) + '\t' + std::string(stem);
     if (!asked_.insert(std::move(key)).second) return;
@@ -286,7 +290,7 @@ class FormFinder {
                   std::string_view person_form, bool own_word_seen) {
     // A word is a term of the first sense or one labelled as a word; the other terms of a line
     // are its forms ("Häuser {pl}", "gesehen") or its examples.
-    const bool word = k == 0 || NamesAWordOfItsOwn(term);
+    const bool word = (k == 0 && !IsPluralTerm(term)) || NamesAWordOfItsOwn(term);
     if (word && IsOneWord(h)) {
       Ask(h, h, verb ? Request::kGermanVerb : Request::kGermanStem);
     } else if (word && verb) {
