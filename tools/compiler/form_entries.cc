@@ -115,7 +115,9 @@ void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm>
   }
   // The words of each form, the forms in the order given.
   std::unordered_map<std::string_view, std::vector<const WordForm*>> words_of;
+  words_of.reserve(forms.size());
   std::vector<std::string_view> order;
+  order.reserve(forms.size());
   for (const WordForm& f : forms) {
     std::vector<const WordForm*>& words = words_of[f.form];
     if (words.empty()) order.emplace_back(f.form);

@@ -190,7 +190,14 @@ struct Request {
 
 class FormFinder {
  public:
-  FormFinder(int side, const FormResources& resources) : side_(side), r_(resources) {}
+  // Room for about `headwords` headwords, sparing the sets' rehashes on the whole list.
+  FormFinder(int side, const FormResources& resources, std::size_t headwords)
+      : side_(side), r_(resources) {
+    headwords_.reserve(headwords);
+    asked_.reserve(headwords);
+    requests_.reserve(headwords);
+    listed_.reserve(4 * headwords);
+  }
 
   void Line(const DingLine& line) {
     const std::vector<Sense>& senses = line.sides[side_];
@@ -240,6 +247,8 @@ class FormFinder {
   std::vector<WordForm> Result() {
     std::vector<WordForm> out;
     std::unordered_set<std::string> given;
+    given.reserve(2 * requests_.size());
+    out.reserve(2 * requests_.size());
     for (WordForm& f : joined_) {
       f.word = Lead(f.word);
       if (headwords_.contains(f.form) || !given.insert(f.form + '\t' + f.word).second) continue;
@@ -493,7 +502,8 @@ std::vector<std::string> EnglishRegularForms(std::string_view word, EnglishPart 
 
 std::vector<WordForm> FormsOfDing(std::string_view utf8_source, const std::string& source_name,
                                   int from, const FormResources& resources) {
-  FormFinder finder(from, resources);
+  // The Ding list has about one headword a side for every 50 bytes.
+  FormFinder finder(from, resources, utf8_source.size() / 50);
   DingLine line;
   ReplacementCounts replaced;
   ForEachSourceLine(utf8_source, source_name, replaced,
