@@ -27,6 +27,7 @@ struct BuildOptions {
   std::optional<std::string> out_dir;
   std::optional<std::string> out_file;
   bool forms = true;
+  bool keep_probes = false;
   compiler::EnglishForms english_forms = compiler::EnglishForms::kRulesAndWordLists;
 };
 
@@ -46,6 +47,8 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
       o.out_file = value();
     } else if (a == "--no-forms") {
       o.forms = false;
+    } else if (a == "--keep-probes") {
+      o.keep_probes = true;
     } else if (a == "--english-forms") {
       const std::string& from = value();
       if (from == "hunspell") {
@@ -107,7 +110,11 @@ compiler::FormResources LoadForms(const BuildOptions& o, std::ostream& out) {
 
 void PrintForms(std::ostream& out, const std::string& name, const compiler::FormStats& s) {
   out << name << ": " << s.forms << " word forms as headwords, " << s.new_headwords
-      << " of them new\n";
+      << " of them new";
+  if (s.left_out > 0) {
+    out << "; " << s.left_out << " rarer ones left out, to keep the search's probes";
+  }
+  out << '\n';
 }
 
 int BuildDing(const BuildOptions& o, std::ostream& out) {
@@ -141,7 +148,7 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
       };
     }
     d.bytes = o.forms ? compiler::CompileDingFileWithForms(source, o.source, d.from, forms,
-                                                           d.result, d.forms, report)
+                                                           d.result, d.forms, report, o.keep_probes)
                       : compiler::CompileDingFile(source, o.source, d.from, d.result, report);
     d.entries = d.result.entry_count;
   };

@@ -13,7 +13,7 @@ const std::string_view kUsage =
     "       zelvora-dict lookup [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
     "       zelvora-dict grep [--dir DIR] [--de|--en] [--tsv] [-i] [-w] [-m N] [--] TEXT\n"
     "       zelvora-dict suggest [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
-    "       zelvora-dict build --from ding SOURCE --out-dir DIR [--no-forms]\n"
+    "       zelvora-dict build --from ding SOURCE --out-dir DIR [--no-forms|--keep-probes]\n"
     "                          [--english-forms word-lists|hunspell]\n"
     "       zelvora-dict build --from tsv SOURCE -o FILE\n"
     "       zelvora-dict --help | -h | --version\n";
@@ -75,6 +75,8 @@ const std::string_view kHelp =
     "                     wamerican or wbritish has them; what is not installed is named\n"
     "                     and its forms left out\n"
     "  --no-forms         only the headwords of the word list\n"
+    "  --keep-probes      only as many forms, the most used first, as keep the search at\n"
+    "                     the probes that the word list's own headwords need\n"
     "  --english-forms hunspell\n"
     "                     English forms from hunspell-en-us instead (for comparing)\n"
     "  build --from tsv SOURCE -o FILE\n"

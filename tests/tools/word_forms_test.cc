@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/affix_forms.h"
+#include "compiler/contractions.h"
 #include "compiler/ding_line.h"
 #include "compiler/form_entries.h"
 #include "compiler/form_resources.h"
@@ -214,6 +215,30 @@ TEST(FormEntriesTest, AFormAddedToAFullEntryContinuesInAnEntryOfItsOwn) {
   EXPECT_EQ(Texts(*first), (std::vector<std::string>{std::string(2900, 'c')}));
   EXPECT_EQ(Texts(*second), (std::vector<std::string>{std::string(1400, 'a'), "form of Tor"}));
   EXPECT_EQ(stats.forms - stats.new_headwords, 1) << "Toren is no new headword";
+}
+
+TEST(FormEntriesTest, UnderAnEntryBudgetTheMostUsedFormsComeFirst) {
+  // The search bisects 32,767 positions in 15 probes and takes one more for each doubling.
+  EXPECT_EQ(ProbeBudgetEntries(12), 32767u);
+  EXPECT_EQ(ProbeBudgetEntries(32767), 32767u);
+  EXPECT_EQ(ProbeBudgetEntries(32768), 65534u);
+  EXPECT_EQ(ProbeBudgetEntries(448039), 524272u);
+  std::vector<DictionaryEntry> entries = {{"Kind", {{"[n.]  -  child"}}},
+                                          {"Kindern", {{"dative"}}}};
+  std::vector<WordForm> forms = {{"Kinde", "Kind", FormPart::kAny, 1},
+                                 {"Kindes", "Kind", FormPart::kAny, 7},
+                                 {"Kindern", "Kind", FormPart::kAny, 0}};
+  FormStats stats;
+  // The contractions come first; then one new entry fits: the more used "Kindes". "Kindern"
+  // joins its headword's entry.
+  const std::size_t budget = entries.size() + ContractionsOf(kEnglishSide).size() + 1;
+  AddFormEntries(entries, forms, kEnglishSide, stats, budget);
+  EXPECT_EQ(entries.size(), budget);
+  EXPECT_NE(EntryOf(entries, "Kindes"), nullptr);
+  EXPECT_EQ(EntryOf(entries, "Kinde"), nullptr);
+  EXPECT_EQ(Texts(*EntryOf(entries, "Kindern")),
+            (std::vector<std::string>{"dative", "<separator>", "[n.]  -  child", "form of Kind"}));
+  EXPECT_EQ(stats.left_out, 1);
 }
 
 // The lines of the Ding list that hold one of `words`.

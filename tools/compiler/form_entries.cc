@@ -1,5 +1,6 @@
 #include "compiler/form_entries.h"
 
+#include <algorithm>
 #include <future>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,8 @@ namespace zelvora::compiler {
 namespace {
 
 constexpr std::string_view kFormOf = "form of ";
+// The positions that the search's first 15 probes bisect.
+constexpr std::size_t kSearchPositions = 32767;
 // Between a phrase and its translation, as the word's own lines have it.
 constexpr std::string_view kTranslates = "  -  ";
 
@@ -39,28 +42,33 @@ class HeadwordPlaces {
 };
 
 // Puts `lines` under `headword`: behind the lines of its entry when there is one, else as a
-// new entry, split where the entry would grow too long.
+// new entry, split where the entry would grow too long. Nothing is added when the entries
+// would then be more than `max_entries`.
 void AddLinesUnder(std::vector<DictionaryEntry>& entries, HeadwordPlaces& places,
-                   const std::string& headword, std::vector<EntryLine> lines, FormStats& stats) {
-  ++stats.forms;
-  std::vector<EntryLine> joined;
+                   const std::string& headword, std::vector<EntryLine> lines, FormStats& stats,
+                   std::size_t max_entries) {
   const auto* place = places.Find(headword);
+  std::vector<EntryLine> joined;
   if (place != nullptr) {
-    const std::uint32_t last = place->second;
-    joined = std::move(entries[last].lines);
+    joined = entries[place->second].lines;
     joined.push_back(EntryLine::Separator());
-    std::move(lines.begin(), lines.end(), std::back_inserter(joined));
-    std::vector<DictionaryEntry> parts = SplitIntoEntries(headword, std::move(joined));
-    entries[last] = std::move(parts[0]);
-    for (std::size_t p = 1; p < parts.size(); ++p) {
-      entries.push_back(std::move(parts[p]));
-      places.Note(headword, static_cast<std::uint32_t>(entries.size() - 1));
-    }
+  }
+  std::move(lines.begin(), lines.end(), std::back_inserter(joined));
+  std::vector<DictionaryEntry> parts = SplitIntoEntries(headword, std::move(joined));
+  const std::size_t added = parts.size() - (place != nullptr ? 1 : 0);
+  if (entries.size() + added > max_entries) {
+    ++stats.left_out;
     return;
   }
-  ++stats.new_headwords;
-  for (DictionaryEntry& part : SplitIntoEntries(headword, std::move(lines))) {
-    entries.push_back(std::move(part));
+  ++stats.forms;
+  std::size_t p = 0;
+  if (place != nullptr) {
+    entries[place->second] = std::move(parts[p++]);
+  } else {
+    ++stats.new_headwords;
+  }
+  for (; p < parts.size(); ++p) {
+    entries.push_back(std::move(parts[p]));
     places.Note(headword, static_cast<std::uint32_t>(entries.size() - 1));
   }
 }
@@ -98,11 +106,18 @@ std::string FormOfLine(std::string_view word) {
   return MakeTextStorable(std::string(kFormOf) + std::string(word));
 }
 
+std::size_t ProbeBudgetEntries(std::size_t entries) {
+  std::size_t budget = kSearchPositions;
+  while (budget < entries) budget *= 2;
+  return budget;
+}
+
 void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm> forms, int from,
-                    FormStats& stats) {
+                    FormStats& stats, std::size_t max_entries) {
   if (from == kGermanSide) {
     for (const PronounForm& p : GermanPronounForms()) {
-      forms.push_back(WordForm{std::string(p.form), std::string(p.word), FormPart::kAny});
+      forms.push_back(
+          WordForm{std::string(p.form), std::string(p.word), FormPart::kAny, UINT32_MAX});
     }
   }
   HeadwordPlaces places(entries);
@@ -111,7 +126,8 @@ void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm>
     std::string line(c.stands_for);
     line += kTranslates;
     line += c.translation;
-    AddLinesUnder(entries, places, std::string(c.contraction), {EntryLine{std::move(line)}}, stats);
+    AddLinesUnder(entries, places, std::string(c.contraction), {EntryLine{std::move(line)}}, stats,
+                  max_entries);
   }
   // The words of each form, the forms in the order given.
   std::unordered_map<std::string_view, std::vector<const WordForm*>> words_of;
@@ -123,6 +139,10 @@ void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm>
     if (words.empty()) order.emplace_back(f.form);
     words.push_back(&f);
   }
+  // The most used forms first; equal uses keep the order given.
+  std::stable_sort(order.begin(), order.end(), [&](std::string_view a, std::string_view b) {
+    return words_of[a].front()->uses > words_of[b].front()->uses;
+  });
   for (std::string_view form : order) {
     std::vector<EntryLine> lines;
     for (const WordForm* f : words_of[form]) {
@@ -132,20 +152,24 @@ void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm>
       lines.push_back(LeadingLine(entries, *place, f->part));
       lines.push_back({FormOfLine(f->word)});
     }
-    if (!lines.empty()) AddLinesUnder(entries, places, std::string(form), std::move(lines), stats);
+    if (!lines.empty()) {
+      AddLinesUnder(entries, places, std::string(form), std::move(lines), stats, max_entries);
+    }
   }
 }
 
 std::string CompileDingFileWithForms(std::string_view utf8_source, const std::string& source_name,
                                      int from, const FormResources& resources,
                                      DingDirection& summary, FormStats& forms,
-                                     const ProgressFn& progress) {
+                                     const ProgressFn& progress, bool keep_probes) {
   // The forms are found in a pass of their own, beside the compile.
-  std::future<std::vector<WordForm>> found = std::async(
-      std::launch::async, [&] { return FormsOfDing(utf8_source, source_name, from, resources); });
+  std::future<std::vector<WordForm>> found = std::async(std::launch::async, [&] {
+    return FormsOfDing(utf8_source, source_name, from, resources, keep_probes);
+  });
   summary = CompileDing(utf8_source, source_name, from, progress);
   forms = {};
-  AddFormEntries(summary.entries, found.get(), from, forms);
+  const std::size_t budget = keep_probes ? ProbeBudgetEntries(summary.entries.size()) : SIZE_MAX;
+  AddFormEntries(summary.entries, found.get(), from, forms, budget);
   summary.entry_count = summary.entries.size();
   std::string bytes = DictionaryWriter::SerializeInKeyOrder(summary.entries);
   summary.entries = {};

@@ -6,6 +6,7 @@
 // are added the same way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,21 +22,30 @@ namespace zelvora::compiler {
 struct FormStats {
   std::int64_t forms = 0;          // form headwords given (contractions included)
   std::int64_t new_headwords = 0;  // of those, headwords that were not there before
+  std::int64_t left_out = 0;       // forms left out to keep the search's probes
 };
 
 // The line that names the word a form belongs to.
 std::string FormOfLine(std::string_view word);
 
-// Adds the entries of `forms` to `entries` (in their order, the file's order coming from the
-// sort by key), and the contractions of side `from` and, for German, the pronouns' case
-// forms. Forms whose word has no entry are left out.
+// Adds the entries of `forms` to `entries` (the file's order comes from the sort by key), and
+// the contractions of side `from` and, for German, the pronouns' case forms. Forms whose word
+// has no entry are left out. New headwords are added, the most used first, only while the
+// entries stay within `max_entries`, so that the search of the file needs no more probes
+// than the word list's own entries need (ProbeBudgetEntries).
 void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm> forms, int from,
-                    FormStats& stats);
+                    FormStats& stats, std::size_t max_entries = SIZE_MAX);
 
-// CompileDingFile with the forms of `resources` added: the direction's file bytes.
+// The most entries a file may hold whose search takes as many probes as one of `entries`: the
+// search bisects 32,767 positions in 15 probes and takes one more for each doubling above.
+std::size_t ProbeBudgetEntries(std::size_t entries);
+
+// CompileDingFile with the forms of `resources` added: the direction's file bytes. With
+// `keep_probes`, only as many forms as keep the search at the probes of the word list's own
+// entries (ProbeBudgetEntries), the most used first.
 std::string CompileDingFileWithForms(std::string_view utf8_source, const std::string& source_name,
                                      int from, const FormResources& resources,
                                      DingDirection& summary, FormStats& forms,
-                                     const ProgressFn& progress = {});
+                                     const ProgressFn& progress = {}, bool keep_probes = false);
 
 }  // namespace zelvora::compiler

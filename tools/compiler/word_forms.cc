@@ -13,6 +13,7 @@
 #include "compiler/spaces.h"
 #include "compiler/term.h"
 #include "compiler/term_pieces.h"
+#include "dictionary/text_encoding.h"
 
 namespace zelvora::compiler {
 
@@ -442,6 +443,39 @@ class FormFinder {
   std::vector<WordForm> joined_;                    // separable verbs' forms, joined
 };
 
+bool IsUtf8WordByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80 || c == '\'';
+}
+
+// Sets each form's uses: its occurrences as a word in side `from` of the source.
+void CountUses(std::string_view utf8_source, int from, std::vector<WordForm>& forms) {
+  std::unordered_map<std::string, std::uint32_t> uses;
+  uses.reserve(forms.size());
+  for (const WordForm& f : forms) uses.emplace(Cp1252ToUtf8(f.form), 0);
+  std::string word;
+  while (!utf8_source.empty()) {
+    const std::size_t end = utf8_source.find('\n');
+    std::string_view line = utf8_source.substr(0, end);
+    utf8_source.remove_prefix(end == std::string_view::npos ? utf8_source.size() : end + 1);
+    const std::size_t middle = line.find(" :: ");
+    if (middle == std::string_view::npos) continue;
+    line = from == kGermanSide ? line.substr(0, middle) : line.substr(middle + 4);
+    for (std::size_t i = 0; i < line.size();) {
+      if (!IsUtf8WordByte(line[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < line.size() && IsUtf8WordByte(line[j])) ++j;
+      word.assign(line.substr(i, j - i));
+      if (const auto it = uses.find(word); it != uses.end()) ++it->second;
+      i = j;
+    }
+  }
+  for (WordForm& f : forms) f.uses = uses[Cp1252ToUtf8(f.form)];
+}
+
 }  // namespace
 
 std::string_view InflectedVerb(std::string_view headword, int side) {
@@ -501,7 +535,7 @@ std::vector<std::string> EnglishRegularForms(std::string_view word, EnglishPart 
 }
 
 std::vector<WordForm> FormsOfDing(std::string_view utf8_source, const std::string& source_name,
-                                  int from, const FormResources& resources) {
+                                  int from, const FormResources& resources, bool count_uses) {
   // The Ding list has about one headword a side for every 50 bytes.
   FormFinder finder(from, resources, utf8_source.size() / 50);
   DingLine line;
@@ -515,7 +549,9 @@ std::vector<WordForm> FormsOfDing(std::string_view utf8_source, const std::strin
                       }
                       finder.Line(line);
                     });
-  return finder.Result();
+  std::vector<WordForm> forms = finder.Result();
+  if (count_uses) CountUses(utf8_source, from, forms);
+  return forms;
 }
 
 }  // namespace zelvora::compiler

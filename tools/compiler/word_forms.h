@@ -23,13 +23,16 @@ struct WordForm {
   std::string form;
   std::string word;  // the Ding headword whose entry the form leads to
   FormPart part = FormPart::kAny;
+  // How often the form stands in the Ding list's text of its side: how common it is.
+  std::uint32_t uses = 0;
 };
 
 // The forms of the headwords of side `from` of the Ding source, in the order their words first
-// occur, each pair once. Forms that Ding lists in the word's own line are left out: they are
-// headwords already.
+// occur, each pair once; with `count_uses`, each with its uses. Forms that Ding lists in the
+// word's own line are left out: they are headwords already.
 std::vector<WordForm> FormsOfDing(std::string_view utf8_source, const std::string& source_name,
-                                  int from, const FormResources& resources);
+                                  int from, const FormResources& resources,
+                                  bool count_uses = false);
 
 // The verb of a verb headword with its object or reflexive pronoun ("sich erholen", "auf etw.
 // verzichten", "to enjoy sth.", "to look after sb."), as the word that is inflected
