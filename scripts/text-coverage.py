@@ -17,6 +17,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 from collections import Counter
 
 DING = "/usr/share/trans/de-en"
@@ -144,11 +145,31 @@ def misses(tool, lib, words):
             len(count), missed_distinct[:40])
 
 
-def build(tool, ding, folder, forms):
-    args = [tool, "build", "--from", "ding", ding, "--out-dir", folder]
-    if not forms:
-        args.append("--no-forms")
-    subprocess.run(args, check=True, capture_output=True)
+# The compiles compared: the word list alone, with every form, with as many forms as keep the
+# search's probes.
+VARIANTS = [("before", ["--no-forms"]), ("after", []), ("capped", ["--keep-probes"])]
+
+
+def build(tool, ding, folder, args):
+    """Compiles into `folder`; gives the seconds taken and each file's size and entry count."""
+    start = time.monotonic()
+    subprocess.run([tool, "build", "--from", "ding", ding, "--out-dir", folder] + args,
+                   check=True, capture_output=True)
+    seconds = time.monotonic() - start
+    files = {}
+    for name in ("g_e.lib", "e_g.lib"):
+        path = os.path.join(folder, name)
+        count = subprocess.run([tool, "count", path], check=True, capture_output=True, text=True)
+        files[name] = (os.path.getsize(path), int(count.stdout))
+    return seconds, files
+
+
+def probes(entries):
+    """The headword search's probes at most: 15 over 32,767 positions, one more a doubling."""
+    n, reach = 15, 32767
+    while reach < entries:
+        n, reach = n + 1, reach * 2
+    return n
 
 
 def main():
@@ -164,9 +185,10 @@ def main():
     files = {"de": "g_e.lib", "en": "e_g.lib"}
     rows = []
     with tempfile.TemporaryDirectory() as tmp:
-        for name, forms in (("before", False), ("after", True)):
+        builds = {}
+        for name, args in VARIANTS:
             os.mkdir(os.path.join(tmp, name))
-            build(tool, ding, os.path.join(tmp, name), forms)
+            builds[name] = build(tool, ding, os.path.join(tmp, name), args)
         for lang in ("de", "en"):
             known = load_words(lang)
             all_words = []
@@ -178,9 +200,8 @@ def main():
                          lang))
         results = []
         for title, words, lang in rows:
-            before = misses(tool, os.path.join(tmp, "before", files[lang]), words)
-            after = misses(tool, os.path.join(tmp, "after", files[lang]), words)
-            results.append((title, before, after))
+            results.append((title, *(misses(tool, os.path.join(tmp, name, files[lang]), words)
+                                     for name, _ in VARIANTS)))
     with open(out_path, "w", encoding="utf-8") as out:
         out.write("# Words of a text that open an entry of their own\n\n")
         out.write("Made by `scripts/text-coverage.py` (`python3 scripts/text-coverage.py "
@@ -192,15 +213,29 @@ def main():
                   "placeholders (sb., sth., jdn., etw.), and English capitalised words that the "
                   "lists know only capitalised. *Before* is the Ding list compiled without "
                   "the word forms (`build --no-forms`), *after* with them.\n\n")
-        out.write("| text | running words | distinct | no entry of its own, before | after "
-                  "| distinct words, before | after |\n|---|---|---|---|---|---|---|\n")
-        for title, before, after in results:
+        out.write("*Capped* is the compile with `--keep-probes`: only as many forms, the most "
+                  "used in the Ding list first, as keep the headword search at the probes that "
+                  "the word list's own entries need.\n\n")
+        out.write("| text | running words | distinct | no entry of its own: before | after "
+                  "| capped | distinct words: before | after | capped |\n"
+                  "|---|---|---|---|---|---|---|---|---|\n")
+        for title, before, after, capped in results:
             out.write(f"| {title} | {before[2]:,} | {before[3]:,} | {before[0]:.1%} | "
-                      f"{after[0]:.1%} | {before[1]:.1%} | {after[1]:.1%} |\n")
+                      f"{after[0]:.1%} | {capped[0]:.1%} | {before[1]:.1%} | {after[1]:.1%} | "
+                      f"{capped[1]:.1%} |\n")
         out.write("\nThe most frequent words that still open no entry of their own, after:\n\n")
-        for title, _, after in results:
+        for title, _, after, _ in results:
             if title.startswith("all "):
                 out.write(f"- {title}: {', '.join(after[4])}\n")
+        out.write("\nThe compiles (both files, on this machine while it ran other work; the "
+                  "headword search's probes at most, as the bisection takes them):\n\n"
+                  "| compile | seconds | g_e.lib bytes | entries | probes | e_g.lib bytes "
+                  "| entries | probes |\n|---|---|---|---|---|---|---|---|\n")
+        for name, _ in VARIANTS:
+            seconds, f = builds[name]
+            g, e = f["g_e.lib"], f["e_g.lib"]
+            out.write(f"| {name} | {seconds:.1f} | {g[0]:,} | {g[1]:,} | {probes(g[1])} | "
+                      f"{e[0]:,} | {e[1]:,} | {probes(e[1])} |\n")
     print(open(out_path, encoding="utf-8").read())
 
 

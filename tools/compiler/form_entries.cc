@@ -21,24 +21,28 @@ constexpr std::size_t kSearchPositions = 32767;
 constexpr std::string_view kTranslates = "  -  ";
 
 // The entries of each headword: the first and the last (a long entry is split into
-// consecutive entries under one headword).
+// consecutive entries under one headword). The headwords are viewed where the entries hold
+// them: the entries must not move (room is made for them first) and keep their headwords.
 class HeadwordPlaces {
  public:
-  explicit HeadwordPlaces(const std::vector<DictionaryEntry>& entries) {
-    places_.reserve(entries.size());
+  explicit HeadwordPlaces(const std::vector<DictionaryEntry>& entries) { Rebuild(entries); }
+  // Views the headwords anew, after the entries moved.
+  void Rebuild(const std::vector<DictionaryEntry>& entries) {
+    places_.clear();
+    places_.reserve(entries.capacity());
     for (std::uint32_t i = 0; i < entries.size(); ++i) Note(entries[i].headword, i);
   }
-  void Note(const std::string& headword, std::uint32_t index) {
+  void Note(std::string_view headword, std::uint32_t index) {
     const auto [it, added] = places_.try_emplace(headword, index, index);
     if (!added) it->second.second = index;
   }
-  const std::pair<std::uint32_t, std::uint32_t>* Find(const std::string& headword) const {
+  const std::pair<std::uint32_t, std::uint32_t>* Find(std::string_view headword) const {
     const auto it = places_.find(headword);
     return it == places_.end() ? nullptr : &it->second;
   }
 
  private:
-  std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> places_;
+  std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> places_;
 };
 
 // Puts `lines` under `headword`: behind the lines of its entry when there is one, else as a
@@ -61,15 +65,20 @@ void AddLinesUnder(std::vector<DictionaryEntry>& entries, HeadwordPlaces& places
     return;
   }
   ++stats.forms;
+  if (entries.size() + added > entries.capacity()) {
+    entries.reserve(2 * entries.capacity());
+    places.Rebuild(entries);
+    place = places.Find(headword);
+  }
   std::size_t p = 0;
   if (place != nullptr) {
-    entries[place->second] = std::move(parts[p++]);
+    entries[place->second].lines = std::move(parts[p++].lines);
   } else {
     ++stats.new_headwords;
   }
   for (; p < parts.size(); ++p) {
     entries.push_back(std::move(parts[p]));
-    places.Note(headword, static_cast<std::uint32_t>(entries.size() - 1));
+    places.Note(entries.back().headword, static_cast<std::uint32_t>(entries.size() - 1));
   }
 }
 
@@ -120,6 +129,9 @@ void AddFormEntries(std::vector<DictionaryEntry>& entries, std::vector<WordForm>
           WordForm{std::string(p.form), std::string(p.word), FormPart::kAny, UINT32_MAX});
     }
   }
+  // A form or contraction takes at most two entries (one when it fits, as nearly all do).
+  const std::size_t extra = forms.size() + ContractionsOf(from).size();
+  entries.reserve(entries.size() + 2 * extra);
   HeadwordPlaces places(entries);
   // The contractions first: a form of the same text ("ins" of "in") follows them.
   for (const Contraction& c : ContractionsOf(from)) {

@@ -62,6 +62,13 @@ bool IsLetters(std::string_view word) {
   });
 }
 
+// A pair of texts as one number, for the sets of pairs seen: a 64-bit hash, whose collisions
+// are too rare among a few million pairs to matter.
+std::uint64_t PairKey(std::string_view a, std::string_view b) {
+  const std::uint64_t h = std::hash<std::string_view>{}(a);
+  return h ^ (std::hash<std::string_view>{}(b) + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2));
+}
+
 // The part of speech that a de_DE suffix rule inflects.
 FormPart GermanFormPart(char flag) {
   constexpr std::string_view kVerbFlags = "DIOWXYZ";
@@ -241,18 +248,18 @@ class FormFinder {
       }
     }
     for (const std::string& w : main_words) {
-      for (const std::string& f : in_line) listed_.insert(f + '\t' + w);
+      for (const std::string& f : in_line) listed_.insert(PairKey(f, w));
     }
   }
 
   std::vector<WordForm> Result() {
     std::vector<WordForm> out;
-    std::unordered_set<std::string> given;
+    std::unordered_set<std::uint64_t> given;
     given.reserve(2 * requests_.size());
     out.reserve(2 * requests_.size());
     for (WordForm& f : joined_) {
       f.word = Lead(f.word);
-      if (headwords_.contains(f.form) || !given.insert(f.form + '\t' + f.word).second) continue;
+      if (headwords_.contains(f.form) || !given.insert(PairKey(f.form, f.word)).second) continue;
       out.push_back(std::move(f));
     }
     std::vector<std::string> forms;
@@ -270,8 +277,8 @@ class FormFinder {
       }
       for (std::size_t i = 0; i < forms.size(); ++i) {
         std::string& f = forms[i];
-        if (f == q.word || listed_.contains(f + '\t' + q.word)) continue;
-        if (!given.insert(f + '\t' + q.word).second) continue;
+        if (f == q.word || listed_.contains(PairKey(f, q.word))) continue;
+        if (!given.insert(PairKey(f, q.word)).second) continue;
         out.push_back(WordForm{std::move(f), q.word, i < parts.size() ? parts[i] : FormPart::kAny});
       }
     }
@@ -290,8 +297,7 @@ class FormFinder {
   }
 
   void Ask(std::string_view word, std::string_view stem, Request::Kind kind) {
-    std::string key = std::string(word) + '\t' + std::string(stem);
-    if (!asked_.insert(std::move(key)).second) return;
+    if (!asked_.insert(PairKey(word, stem)).second) return;
     requests_.push_back(Request{std::string(word), std::string(stem), kind});
   }
 
@@ -436,9 +442,9 @@ class FormFinder {
   const FormResources& r_;
   AnalysedTerm t_;
   std::vector<Request> requests_;
-  std::unordered_set<std::string> asked_;
+  std::unordered_set<std::uint64_t> asked_;
   std::unordered_set<std::string> headwords_;
-  std::unordered_set<std::string> listed_;          // "form\tword" that Ding spells out
+  std::unordered_set<std::uint64_t> listed_;  // the pairs of form and word that Ding spells out
   std::unordered_set<std::string> irregular_past_;  // English verbs with irregular forms
   std::vector<WordForm> joined_;                    // separable verbs' forms, joined
 };
