@@ -188,7 +188,8 @@ void AppendVowelSuffix(std::string_view w, std::string_view suffix, std::vector<
   }
 }
 
-// The word's headword set apart from what it is made of, for the requests below.
+// A word whose forms are to be made: the headword they lead to and the word they are made of
+// ("sich erholen" and "erholen"; "Haus" and "Häuser", whose forms are Haus's too).
 struct Request {
   std::string word;  // the headword the forms lead to
   std::string stem;  // what the forms are made from
@@ -196,6 +197,8 @@ struct Request {
   Kind kind;
 };
 
+// Reads the Ding lines one by one, noting the side's headwords, the forms that the lines spell
+// out and the words to inflect; Result then makes the forms.
 class FormFinder {
  public:
   // Room for about `headwords` headwords, sparing the sets' rehashes on the whole list.
