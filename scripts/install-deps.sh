@@ -3,16 +3,18 @@
 # Usage: install-deps.sh build|test|run|bench|fuzz|deb|deb-test|windows ...
 set -euo pipefail
 
+# The dictionaries are compiled from trans-de-en's word list, with the word forms of
+# hunspell-de-de and the word lists wngerman, wamerican and wbritish.
 declare -A sets=(
   [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libxcb1-dev fonts-liberation2"
-  [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en wordnet-base openbox xclip x11-utils"
-  [run]="trans-de-en wordnet-base"
-  [bench]="trans-de-en wordnet-base dictd dict dict-freedict-deu-eng dict-freedict-eng-deu glimpse hyperfine strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"
+  [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish openbox xclip x11-utils"
+  [run]="trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish"
+  [bench]="trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish dictd dict dict-freedict-deu-eng dict-freedict-eng-deu glimpse hyperfine strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"
   [fuzz]="clang libclang-rt-14-dev"
   # The 32-bit Windows cross build and Wine to run its tests; GoogleTest is built from source.
-  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en wordnet-base"
+  [windows]="g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine googletest imagemagick trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish"
   [deb]="dpkg-dev file"
-  [deb-test]="trans-de-en wordnet-base lintian man-db openbox xvfb xauth xdotool imagemagick x11-utils"
+  [deb-test]="trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish lintian man-db openbox xvfb xauth xdotool imagemagick x11-utils"
 )
 
 wanted=()

@@ -75,13 +75,14 @@ grep -q "<project_license>GPL-2.0-or-later</project_license>" \
 package_of() {
   { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")" 2>/dev/null || true; } | head -1 | cut -d: -f1
 }
-# --- Depends: trans-de-en, and for every library the programs link, the package that holds it
+# --- Depends: trans-de-en and the word forms' resources, and for every library the programs link, the package that holds it
 # (as dpkg-shlibdeps computed it: with the lowest version that has every symbol used, or none
 # where the library's symbols file gives none, as libxcb1's does for the calls made here).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-[[ ", $depends," == *", trans-de-en,"* ]] || fail "Depends lacks trans-de-en"
-[[ ", $depends," == *", wordnet-base,"* ]] || fail "Depends lacks wordnet-base"
+for needed in trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish; do
+  [[ ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed"
+done
 for program in zelvora zelvora-dict; do
   for library in $(objdump -p "$work/root/usr/bin/$program" | awk '$1 == "NEEDED" {print $2}'); do
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found++ {print $NF}')
@@ -152,6 +153,14 @@ else
     fail "zelvora-dict lookup --de Haus from /: $result"
   else
     echo "install: lookup from / found $(head -1 <<<"$result")"
+  fi
+  # The compile at install found the word forms' resources: a form opens its own entry.
+  found=$(zelvora-dict find "$lib/g_e.lib" Kindern)
+  if [[ "${found#*$'\t'}" != Kindern ]] ||
+    ! zelvora-dict show "$lib/g_e.lib" "${found%%$'\t'*}" | grep -qx 'form of Kind'; then
+    fail "install: Kindern opens no entry of its own that names Kind: $found"
+  else
+    echo "install: Kindern opens its own entry, a form of Kind"
   fi
   [[ -z "$(find "$lib" -name '*.tmp-*')" ]] || fail "half-written files left in $lib"
 

@@ -7,6 +7,8 @@
 
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
+#include "compiler/form_entries.h"
+#include "compiler/form_resources.h"
 #include "compiler/glossary.h"
 #include "compiler/source_lines.h"
 #include "compiler/usage_counts.h"
@@ -26,6 +28,9 @@ struct BuildOptions {
   std::optional<std::string> out_dir;
   std::optional<std::string> out_file;
   std::optional<std::string> wordnet;  // WordNet's folder, or "" to go without
+  bool forms = true;
+  bool keep_probes = false;
+  compiler::EnglishForms english_forms = compiler::EnglishForms::kRulesAndWordLists;
 };
 
 // Where Debian's package wordnet-base puts WordNet's counts of tagged senses and its forms.
@@ -47,6 +52,17 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
       o.out_file = value();
     } else if (a == "--wordnet") {
       o.wordnet = value();
+    } else if (a == "--no-forms") {
+      o.forms = false;
+    } else if (a == "--keep-probes") {
+      o.keep_probes = true;
+    } else if (a == "--english-forms") {
+      const std::string& from = value();
+      if (from == "hunspell") {
+        o.english_forms = compiler::EnglishForms::kHunspell;
+      } else if (from != "word-lists") {
+        throw UsageError("--english-forms takes word-lists or hunspell");
+      }
     } else if (a.starts_with("-") || !o.source.empty()) {
       throw UsageError("build does not take \"" + a + "\"");
     } else {
@@ -137,12 +153,35 @@ compiler::UsageCounts ReadUsageCounts(const BuildOptions& o, std::ostream& out) 
   return usage;
 }
 
+// The morphology the word forms come from; what is missing is named, and its forms are left
+// out.
+compiler::FormResources LoadForms(const BuildOptions& o, std::ostream& out) {
+  if (!o.forms) return {};
+  compiler::FormResources forms = compiler::LoadFormResources({}, o.english_forms);
+  for (const std::string& path : forms.missing) {
+    out << "word forms: " << path
+        << " is not installed; the forms it gives are left out (install hunspell-de-de, "
+           "wngerman, wamerican and wbritish)\n";
+  }
+  return forms;
+}
+
+void PrintForms(std::ostream& out, const std::string& name, const compiler::FormStats& s) {
+  out << name << ": " << s.forms << " word forms as headwords, " << s.new_headwords
+      << " of them new";
+  if (s.left_out > 0) {
+    out << "; " << s.left_out << " rarer ones left out, to keep the search's probes";
+  }
+  out << '\n';
+}
+
 int BuildDing(const BuildOptions& o, std::ostream& out) {
   const std::string source =
       NamingFile(o.source, [&] { return compiler::ReadSourceFile(o.source); });
   const compiler::UsageCounts usage = ReadUsageCounts(o, out);
   compiler::LanguageData data;
   if (!usage.empty()) data.english_usage = &usage;
+  const compiler::FormResources forms = LoadForms(o, out);
   Progress progress;
   struct Direction {
     const char* name;
@@ -150,9 +189,10 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
     std::string bytes;
     std::size_t entries = 0;
     compiler::DingDirection result;
+    compiler::FormStats forms;
   };
-  Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}},
-                            {"e_g.lib", compiler::kEnglishSide, {}, 0, {}}};
+  Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}, {}},
+                            {"e_g.lib", compiler::kEnglishSide, {}, 0, {}, {}}};
   auto compile = [&](Direction& d, Progress* shown) {
     const std::string name = d.name;
     compiler::ProgressFn report;
@@ -166,7 +206,11 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
         }
       };
     }
-    d.bytes = compiler::CompileDingFile(source, o.source, d.from, d.result, report, data);
+    d.bytes = o.forms ? compiler::CompileDingFileWithForms(source, o.source, d.from, forms,
+                                                           d.result, d.forms, report,
+                                                           o.keep_probes, data)
+                      : compiler::CompileDingFile(source, o.source, d.from, d.result, report,
+                                                  data);
     d.entries = d.result.entry_count;
   };
   // The two directions are independent; the second compiles on its own thread while this
@@ -202,6 +246,9 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
 
   out << o.source << ": " << directions[0].result.source_lines << " lines\n";
   for (const Direction& d : directions) PrintDirection(out, d.name, d.entries, d.result.stats);
+  if (o.forms) {
+    for (const Direction& d : directions) PrintForms(out, d.name, d.forms);
+  }
   // Both passes read the same lines, so either pass's counts describe the source.
   PrintReplaced(out, directions[0].result.replaced);
   const std::int64_t skipped =

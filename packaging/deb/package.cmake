@@ -26,12 +26,13 @@ compact files and never loaded into memory; Zelvora uses no network.
 .
 The dictionaries are compiled on this machine from the Ding German-English
 word list of the trans-de-en package into /var/lib/zelvora, at install and
-again whenever trans-de-en or wordnet-base is upgraded. The package also holds zelvora-dict,
-which inspects, checks and builds dictionary files.")
-# The shared libraries' packages come from dpkg-shlibdeps; the word list and WordNet's counts,
-# which the compile at install reads, are the dependencies that no library shows.
+again whenever trans-de-en, wordnet-base or the word forms' sources are upgraded, with the
+inflected forms of its words (from hunspell-de-de and the word lists) as headwords of their own.
+The package also holds zelvora-dict, which inspects, checks and builds dictionary files.")
+# The shared libraries' packages come from dpkg-shlibdeps; the word list, WordNet's counts and the
+# morphology that the compile at install reads are the dependencies that no library shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "trans-de-en, wordnet-base")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "trans-de-en, wordnet-base, hunspell-de-de, wngerman, wamerican, wbritish")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${zelvora_deb}/postinst ${zelvora_deb}/postrm ${zelvora_deb}/triggers)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

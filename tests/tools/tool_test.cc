@@ -206,8 +206,9 @@ TEST_F(ToolTest, DingBuildWritesBothDirectionsAndSummarises) {
   }
   source += "Worta {n} | W\xC3\xB6rter {pl} :: worda | words\n";
   WriteBytes(dir_.File("de-en"), source);
-  const ToolRun run =
-      RunTool({"build", "--from", "ding", dir_.File("de-en"), "--out-dir", dir_.path()});
+  // The Ding lines alone: the word forms of the installed morphology would add entries.
+  const ToolRun run = RunTool(
+      {"build", "--from", "ding", dir_.File("de-en"), "--out-dir", dir_.path(), "--no-forms"});
   ASSERT_EQ(run.exit_code, kOk) << run.err;
   EXPECT_NE(run.out.find("g_e.lib: 13 entries for 13 headwords; 1 headwords merged"),
             std::string::npos)
@@ -223,6 +224,30 @@ TEST_F(ToolTest, DingBuildWritesBothDirectionsAndSummarises) {
   EXPECT_EQ(find.out, "12\twords\n");
   const ToolRun show = RunTool({"show", dir_.File("e_g.lib"), "12"});
   EXPECT_EQ(show.out, "W\xC3\xB6rter [Pl.]\nsee also worda\n");
+}
+
+TEST_F(ToolTest, DingBuildAddsTheWordFormsAndTheContractions) {
+  std::string source;
+  for (int i = 0; i < 12; ++i) {
+    source += "Wort" + std::string(1, 'a' + i) + " {n} :: word" + std::string(1, 'a' + i) + "\n";
+  }
+  WriteBytes(dir_.File("de-en"), source);
+  const ToolRun run =
+      RunTool({"build", "--from", "ding", dir_.File("de-en"), "--out-dir", dir_.path()});
+  ASSERT_EQ(run.exit_code, kOk) << run.err;
+  // The contractions are there whatever morphology is installed.
+  EXPECT_NE(run.out.find("g_e.lib: 32 entries for 12 headwords"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("word forms as headwords"), std::string::npos) << run.out;
+  const ToolRun check = RunTool({"check", dir_.File("g_e.lib")});
+  EXPECT_EQ(check.out, "ok: 32 entries\n");
+  const ToolRun find = RunTool({"find", dir_.File("g_e.lib"), "im"});
+  EXPECT_EQ(find.out.substr(find.out.find('\t')), "\tim\n");
+  const ToolRun show =
+      RunTool({"show", dir_.File("g_e.lib"), find.out.substr(0, find.out.find('\t'))});
+  EXPECT_EQ(show.out, "in dem  -  in the\n");
+  const ToolRun refused = RunTool({"build", "--from", "ding", dir_.File("de-en"), "--out-dir",
+                                   dir_.path(), "--english-forms", "guesswork"});
+  EXPECT_EQ(refused.exit_code, kUsage);
 }
 
 }  // namespace

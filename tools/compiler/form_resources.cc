@@ -1,0 +1,58 @@
+#include "compiler/form_resources.h"
+
+#include <filesystem>
+
+#include "compiler/source_lines.h"
+#include "dictionary/text_encoding.h"
+
+namespace zelvora::compiler {
+
+namespace {
+
+bool Installed(const std::string& path, FormResources& out) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error)) return true;
+  out.missing.push_back(path);
+  return false;
+}
+
+// The words of a word list, one a line, into `words`; those Windows-1252 cannot hold are left
+// out.
+void ReadWordList(const std::string& path, std::unordered_set<std::string>& words) {
+  const std::string text = ReadSourceFile(path);
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    int replaced = 0;
+    std::string word = Utf8ToCp1252(line, '?', &replaced);
+    if (replaced == 0 && !word.empty()) words.insert(std::move(word));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+}
+
+std::unique_ptr<AffixForms> ReadAffixForms(const std::string& aff, const std::string& dic,
+                                           const char* flags, FormResources& out) {
+  if (!Installed(aff, out) || !Installed(dic, out)) return nullptr;
+  return std::make_unique<AffixForms>(ReadSourceFile(aff), ReadSourceFile(dic), flags);
+}
+
+}  // namespace
+
+FormResources LoadFormResources(const FormPaths& paths, EnglishForms english) {
+  FormResources r;
+  r.english_from = english;
+  r.german = ReadAffixForms(paths.german_aff, paths.german_dic, kGermanInflectionFlags, r);
+  if (Installed(paths.german_words, r)) ReadWordList(paths.german_words, r.german_words);
+  if (english == EnglishForms::kHunspell) {
+    r.english = ReadAffixForms(paths.english_aff, paths.english_dic, kEnglishInflectionFlags, r);
+  } else {
+    for (const std::string& path : paths.english_words) {
+      if (Installed(path, r)) ReadWordList(path, r.english_words);
+    }
+  }
+  return r;
+}
+
+}  // namespace zelvora::compiler
