@@ -206,11 +206,10 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
         }
       };
     }
-    d.bytes = o.forms ? compiler::CompileDingFileWithForms(source, o.source, d.from, forms,
-                                                           d.result, d.forms, report,
-                                                           o.keep_probes, data)
-                      : compiler::CompileDingFile(source, o.source, d.from, d.result, report,
-                                                  data);
+    d.bytes = o.forms
+                  ? compiler::CompileDingFileWithForms(source, o.source, d.from, forms, d.result,
+                                                       d.forms, report, o.keep_probes, data)
+                  : compiler::CompileDingFile(source, o.source, d.from, d.result, report, data);
     d.entries = d.result.entry_count;
   };
   // The two directions are independent; the second compiles on its own thread while this
