@@ -145,9 +145,9 @@ def misses(tool, lib, words):
             len(count), missed_distinct[:40])
 
 
-# The compiles compared: the word list alone, with every form, with as many forms as keep the
-# search's probes.
-VARIANTS = [("before", ["--no-forms"]), ("after", []), ("capped", ["--keep-probes"])]
+# The compiles compared: the word list alone, with as many forms as keep the search's probes
+# (the build's default), with every form.
+VARIANTS = [("before", ["--no-forms"]), ("after", []), ("all forms", ["--all-forms"])]
 
 
 def build(tool, ding, folder, args):
@@ -212,12 +212,13 @@ def main():
                   "more), single letters but the English \"a\" and \"I\", the Ding list's "
                   "placeholders (sb., sth., jdn., etw.), and English capitalised words that the "
                   "lists know only capitalised. *Before* is the Ding list compiled without "
-                  "the word forms (`build --no-forms`), *after* with them.\n\n")
-        out.write("*Capped* is the compile with `--keep-probes`: only as many forms, the most "
-                  "used in the Ding list first, as keep the headword search at the probes that "
-                  "the word list's own entries need.\n\n")
+                  "the word forms (`build --no-forms`), *after* with them as the build makes "
+                  "them by default: only as many forms, the most used in the Ding list first, as "
+                  "keep the headword search at the probes that the word list's own entries need. "
+                  "*All forms* is the compile with `--all-forms`, which takes the search one "
+                  "probe more.\n\n")
         out.write("| text | running words | distinct | no entry of its own: before | after "
-                  "| capped | distinct words: before | after | capped |\n"
+                  "| all forms | distinct words: before | after | all forms |\n"
                   "|---|---|---|---|---|---|---|---|---|\n")
         for title, before, after, capped in results:
             out.write(f"| {title} | {before[2]:,} | {before[3]:,} | {before[0]:.1%} | "

@@ -29,7 +29,7 @@ struct BuildOptions {
   std::optional<std::string> out_file;
   std::optional<std::string> wordnet;  // WordNet's folder, or "" to go without
   bool forms = true;
-  bool keep_probes = false;
+  bool keep_probes = true;
   compiler::EnglishForms english_forms = compiler::EnglishForms::kRulesAndWordLists;
 };
 
@@ -54,8 +54,8 @@ BuildOptions ParseBuildOptions(const Arguments& args) {
       o.wordnet = value();
     } else if (a == "--no-forms") {
       o.forms = false;
-    } else if (a == "--keep-probes") {
-      o.keep_probes = true;
+    } else if (a == "--all-forms") {
+      o.keep_probes = false;
     } else if (a == "--english-forms") {
       const std::string& from = value();
       if (from == "hunspell") {
