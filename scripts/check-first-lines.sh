@@ -17,5 +17,5 @@ trap 'rm -rf "$data"' EXIT
 "$tool" build --from ding "$ding" --out-dir "$data" >/dev/null
 # The least each table must keep: a few rows under what the order reaches today.
 python3 "$here/measure-first-lines.py" "$tool" "$data" --failures \
-  --min german-words.tsv=83 --min german-verbs.tsv=92 \
+  --min german-words.tsv=89 --min german-verbs.tsv=92 \
   --min english-words.tsv=90 --min english-verbs.tsv=86
