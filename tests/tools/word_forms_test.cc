@@ -120,6 +120,21 @@ TEST(EnglishFormsTest, SpellingRulesKeepWhatTheWordListHolds) {
   }
 }
 
+TEST(EnglishFormsTest, IrregularFormsComeFromWordNetsListsWhereAWordListHoldsThem) {
+  FormResources resources;
+  resources.english_words = {"mice", "geese", "wended"};
+  resources.english_irregular[static_cast<int>(EnglishPart::kNoun)] = {
+      {"mouse", {"mice"}}, {"goose", {"geese", "gooses"}}};
+  resources.english_irregular[static_cast<int>(EnglishPart::kVerb)] = {{"go", {"went"}}};
+  const std::string source = "Maus {f} :: mouse\nGans {f} :: goose\ngehen {vi} :: to go\n";
+  Forms found;
+  for (const WordForm& f : FormsOfDing(source, "src", kEnglishSide, resources)) {
+    found.push_back(f.form + " > " + f.word);
+  }
+  // "gooses" and "went" are in no word list here: no form is made that a list does not know.
+  EXPECT_EQ(Sorted(found), Sorted({"geese > goose", "go > to go", "mice > mouse"}));
+}
+
 TEST(WordFormsTest, TheVerbOfAHeadwordWithItsObject) {
   struct Case {
     const char* headword;

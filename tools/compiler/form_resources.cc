@@ -38,6 +38,33 @@ std::unique_ptr<AffixForms> ReadAffixForms(const std::string& aff, const std::st
   return std::make_unique<AffixForms>(ReadSourceFile(aff), ReadSourceFile(dic), flags);
 }
 
+// WordNet's list of irregular forms ("mice mouse"), each line a form and its words, into
+// `irregular` by word. Forms of several words are left out.
+void ReadIrregularForms(const std::string& path,
+                        std::unordered_map<std::string, std::vector<std::string>>& irregular) {
+  const std::string text = ReadSourceFile(path);
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    const std::size_t space = line.find(' ');
+    if (space != std::string_view::npos &&
+        line.substr(0, space).find('_') == std::string_view::npos) {
+      const std::string form(line.substr(0, space));
+      line.remove_prefix(space + 1);
+      while (!line.empty()) {
+        const std::size_t next = line.find(' ');
+        const std::string_view word = line.substr(0, next);
+        if (!word.empty() && word != form) irregular[std::string(word)].push_back(form);
+        if (next == std::string_view::npos) break;
+        line.remove_prefix(next + 1);
+      }
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace
 
 FormResources LoadFormResources(const FormPaths& paths, EnglishForms english) {
@@ -50,6 +77,11 @@ FormResources LoadFormResources(const FormPaths& paths, EnglishForms english) {
   } else {
     for (const std::string& path : paths.english_words) {
       if (Installed(path, r)) ReadWordList(path, r.english_words);
+    }
+    const char* lists[] = {"noun.exc", "verb.exc", "adj.exc"};
+    for (int part = 0; part < 3; ++part) {
+      const std::string path = paths.wordnet + "/" + lists[part];
+      if (Installed(path, r)) ReadIrregularForms(path, r.english_irregular[part]);
     }
   }
   return r;

@@ -1,11 +1,13 @@
 // The morphology that the compiler takes word forms from, read from Debian's packages:
 // hunspell-de-de (de_DE.aff/.dic) for German, and the word lists wngerman (to check the
-// zu-infinitives of separable verbs), wamerican and wbritish (to check English regular forms).
+// zu-infinitives of separable verbs), wamerican and wbritish (to check English regular forms),
+// and wordnet-base's lists of irregular English forms.
 // Every part is optional: without it, the forms it would give are left out.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct FormPaths {
   // hunspell-en-us: read only when English forms are to come from it (for measuring).
   std::string english_aff = "/usr/share/hunspell/en_US.aff";
   std::string english_dic = "/usr/share/hunspell/en_US.dic";
+  // wordnet-base's lists of irregular forms, for the English ones that no rule makes
+  // ("mice", "went"): nouns, verbs, adjectives.
+  std::string wordnet = "/usr/share/wordnet";
 };
 
 // How English regular forms are made: by the spelling rules, kept when the word lists hold
@@ -40,6 +45,8 @@ struct FormResources {
   std::unique_ptr<AffixForms> german;  // null when hunspell-de-de is missing
   std::unordered_set<std::string> german_words;
   std::unordered_set<std::string> english_words;
+  // [noun, verb, adjective]: a word → its irregular forms, from WordNet's lists.
+  std::unordered_map<std::string, std::vector<std::string>> english_irregular[3];
   EnglishForms english_from = EnglishForms::kRulesAndWordLists;
   std::unique_ptr<AffixForms> english;  // only for EnglishForms::kHunspell
   std::vector<std::string> missing;     // the files that were not found, for the message

@@ -385,6 +385,16 @@ class FormFinder {
       return;
     }
     forms = EnglishRegularForms(stem, part, irregular_past_.contains(stem), r_.english_words);
+    // The irregular forms that WordNet lists and a word list knows: "mice", "went".
+    const auto& irregular = r_.english_irregular[static_cast<int>(part)];
+    if (const auto it = irregular.find(stem); it != irregular.end()) {
+      for (const std::string& form : it->second) {
+        if (r_.english_words.contains(form) &&
+            std::find(forms.begin(), forms.end(), form) == forms.end()) {
+          forms.push_back(form);
+        }
+      }
+    }
   }
 
   // The forms of a German word from hunspell-de-de; for a compound that it does not list,
