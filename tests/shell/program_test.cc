@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using zelvora::testing::GeneratedEntries;
 using zelvora::testing::HasTool;
 using zelvora::testing::Spawn;
+using zelvora::testing::StopProcess;
 using zelvora::testing::TempDir;
 using zelvora::testing::WaitExit;
 using zelvora::testing::XvfbDisplay;
@@ -110,6 +111,79 @@ TEST(ProgramTest, TerminationSignalEndsWithZeroWithoutSettings) {
   ASSERT_TRUE(running);
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(fs::exists(config.File("zelvora.ini")));
+}
+
+// The command line's own answers need no display: the help and the version on standard
+// output with 0, an unknown option on standard error with the usage and 2.
+TEST(ProgramTest, HelpVersionAndUnknownOptionsAnswerWithoutAWindow) {
+  struct Case {
+    const char* arguments;
+    int code;
+    const char* out_starts;
+    const char* err_starts;
+  };
+  const Case cases[] = {
+      {"--help", 0, "usage: zelvora", ""},
+      {"--version", 0, "zelvora (Zelvora) ", ""},
+      {"--bogus Haus", 2, "", "zelvora: unknown option --bogus\nusage: zelvora"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    TempDir out;
+    const pid_t viewer =
+        Spawn("env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(ZELVORA_VIEWER) + "' " +
+              c.arguments + " >'" + out.File("stdout") + "' 2>'" + out.File("stderr") + "'");
+    const int code = WaitExit(viewer, 20);
+    if (code < 0) ::kill(viewer, SIGKILL);
+    EXPECT_EQ(code, c.code);
+    std::ifstream out_file(out.File("stdout")), err_file(out.File("stderr"));
+    const std::string out_text{std::istreambuf_iterator<char>(out_file), {}};
+    const std::string err_text{std::istreambuf_iterator<char>(err_file), {}};
+    EXPECT_EQ(out_text.rfind(c.out_starts, 0), 0u) << out_text;
+    EXPECT_EQ(err_text.rfind(c.err_starts, 0), 0u) << err_text;
+  }
+}
+
+// A second start with a word while a viewer runs hands the word over and ends with 0 at once;
+// one window stays, the second start writes no settings, and the viewer's own close does.
+TEST(ProgramTest, ASecondStartWithAWordHandsItToTheRunningViewer) {
+  if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  TempDir data;
+  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
+  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+  TempDir config;
+  TempDir runtime;
+  const XvfbDisplay display("800x600x24");
+  const std::string env = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
+                          " XDG_RUNTIME_DIR='" + runtime.path() + "' XDG_CONFIG_HOME='" +
+                          config.path() + "' ";
+  const std::string start =
+      env + "sh -c \"cd '" + data.path() + "' && exec '" + ZELVORA_VIEWER + "'";
+  pid_t viewer = Spawn(start + " --de wabaaa\" >/dev/null 2>&1");
+  const std::string windows = "DISPLAY=" + display.name() +
+                              " timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora$'";
+  ASSERT_EQ(std::system((windows + " >/dev/null").c_str()), 0);
+
+  pid_t second = Spawn(start + " wabacd\" >/dev/null 2>&1");
+  EXPECT_EQ(WaitExit(second, 20), 0);
+  EXPECT_FALSE(fs::exists(config.File("zelvora.ini"))) << "the second start wrote the settings";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::string count = windows + " | wc -l > '" + runtime.File("count") + "'";
+  std::system(count.c_str());
+  std::ifstream count_file(runtime.File("count"));
+  int window_count = 0;
+  count_file >> window_count;
+  EXPECT_EQ(window_count, 1);
+
+  ::kill(viewer, SIGTERM);
+  const int viewer_code = WaitExit(viewer, 20);
+  if (viewer_code < 0) StopProcess(viewer);
+  EXPECT_EQ(viewer_code, 0);
+  // Once the viewer has gone, a start with a word is the viewer itself.
+  second = Spawn(start + " wabacd\" >/dev/null 2>&1");
+  EXPECT_EQ(std::system((windows + " >/dev/null").c_str()), 0);
+  EXPECT_EQ(WaitExit(second, 1), -1) << "a start with no viewer to hand to opens its window";
+  StopProcess(second);
 }
 
 }  // namespace

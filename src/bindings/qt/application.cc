@@ -7,6 +7,7 @@
 
 #include "bindings/qt/about_box.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/hand_over_listener.h"
 #include "bindings/qt/main_window.h"
 #include "platform/termination_signal.h"
 
@@ -83,7 +84,12 @@ void QtApplication::Quit(int code) {
   QCoreApplication::exit(code);
 }
 
+void QtApplication::ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) {
+  hand_overs_ = std::make_unique<HandOverListener>(form, *form_, channel);
+}
+
 void QtApplication::DestroyWindows() {
+  hand_overs_.reset();
   AboutBox = nullptr;
   about_.reset();
   form_.reset();
@@ -93,6 +99,11 @@ int RunApplication(QApplication& app, std::string settings_path) {
   // SIGTERM ends the program with 0 from the start, also while the start-up shows an error.
   QtApplication host(app);
   return RunApplication(host, std::move(settings_path));
+}
+
+int RunApplication(QApplication& app, const StartRequest& start) {
+  QtApplication host(app);
+  return RunApplication(host, {}, start);
 }
 
 }  // namespace zelvora

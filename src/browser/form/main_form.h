@@ -34,6 +34,9 @@ inline constexpr FontDeclaration kForm1Font{"System", 13, false};
 // The font of ListBox1, ListBox2 and Edit1.
 inline constexpr FontDeclaration kListFont{"Arial", 13, true};
 inline constexpr FontDeclaration kTabSetFont{"MS Sans Serif", 12, false};
+// The most characters the search box holds: the platforms' edit controls' own default, kept
+// so that typing and a word handed in from outside meet the same limit.
+inline constexpr int kEdit1MaxLength = 32767;
 
 class MainForm {
  public:
