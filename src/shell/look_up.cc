@@ -1,5 +1,6 @@
 #include "shell/look_up.h"
 
+#include "browser/form/look_up_term.h"
 #include "browser/form/main_form.h"
 #include "dictionary/text_encoding.h"
 
@@ -66,10 +67,7 @@ std::optional<LookupRequest> RequestFrom(const CommandLine& line, std::string_vi
 }
 
 void LookUp(MainForm& form, const LookupRequest& request) {
-  if (request.direction) {
-    form.RunEvent([&] { form.TabSet1.UserClickTab(*request.direction); });
-  }
-  if (!request.text.empty()) form.RunEvent([&] { form.Edit1.SetText(request.text); });
+  TypeLookUp(form, request.direction, request.text);
 }
 
 std::string EncodeLookupRequest(const LookupRequest& request) {

@@ -11,6 +11,7 @@
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 #include "browser/controls/virtual_keys.h"
+#include "browser/form/look_up_term.h"
 #include "browser/form/translation_menu.h"
 
 namespace zelvora {
@@ -323,6 +324,61 @@ TEST(TranslationMenu, CopyTakesTheRowAndCopyEntryEveryLine) {
     EXPECT_EQ(CopyLineText(list, c.row), c.line);
     EXPECT_EQ(CopyEntryText(list), c.entry);
   }
+}
+
+TEST(TranslationMenu, LookUpOffersTheTermsOfTheOtherLanguage) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> terms;
+  };
+  const Case cases[] = {
+      {"Hund [m.] [zool.]", {"Hund"}},
+      {"[n.]  -  house", {"house"}},
+      {"dogs; dawgs  -  Hunde [Pl.]", {"Hunde"}},
+      {"[v/i.]  -  to come {came; come}", {"to come"}},  // no split inside braces
+      {"also: Delfin [m.]; Delphin [m.]; Delfinschwimmen [n.]",
+       {"Delfin", "Delphin", "Delfinschwimmen"}},
+      {"(barrel-making)  -  Bandhaken [m.]; Bandzieher [m.]; Reifzange [f.] (Fassbinderei)",
+       {"Bandhaken", "Bandzieher", "Reifzange"}},
+      {"Reihenhaus [n.]  -  non-detached house; terraced house [Br.]; terraced home [Am.]; "
+       "row house [Am.]; town house [Am.]; semi (informal)",
+       {"non-detached house", "terraced house", "terraced home", "row house", "town house"}},
+      {"a  -  b; b; \xE4rger [m.]", {"b", "\xE4rger"}},  // each once; Windows-1252 letters
+      {"Tom & Jerry", {"Tom & Jerry"}},
+      {"------", {}},
+      {"", {}},
+      {"x  -  [Am.] ; (nur)", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(LookUpTerms(c.line), c.terms);
+  }
+  EXPECT_EQ(LookUpCaption("Tom & Jerry"), "Look up Tom && Jerry");
+}
+
+TEST(TranslationMenu, TheTermsComeFromTheRowUnderThePointerElseTheSelectedLine) {
+  using Kind = TranslationMenuCommand::Kind;
+  FocusTracker focus;
+  ListBox list("ListBox2", focus);
+  for (const char* line : {"Hund [m.]", "dogs  -  Hunde [Pl.]", "------"}) list.Add(line);
+  list.SetItemIndex(1);
+  const auto terms_of = [&](int row) {
+    std::vector<std::string> terms;
+    for (const TranslationMenuCommand& command : TranslationMenu(list, row)) {
+      if (command.kind == Kind::kLookUp) terms.push_back(command.text);
+    }
+    return terms;
+  };
+  EXPECT_EQ(terms_of(0), std::vector<std::string>{"Hund"});
+  EXPECT_EQ(terms_of(-1), std::vector<std::string>{"Hunde"}) << "no row: the selected line";
+  EXPECT_EQ(terms_of(2), std::vector<std::string>{}) << "a separator line offers none";
+
+  const std::vector<TranslationMenuCommand> menu = TranslationMenu(list, 0);
+  ASSERT_EQ(menu.size(), 3u);
+  EXPECT_EQ(menu[0], (TranslationMenuCommand{Kind::kCopyLine, "Copy", true, "Hund [m.]"}));
+  EXPECT_EQ(menu[1].caption, "Copy entry");
+  EXPECT_EQ(menu[2], (TranslationMenuCommand{Kind::kLookUp, "Look up Hund", true, "Hund", true}));
+  EXPECT_FALSE(TranslationMenu(list, -1)[0].enabled) << "Copy needs a row under the pointer";
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "bindings/common/binding.h"
 #include "bindings/qt/qt_text.h"
+#include "browser/form/look_up_term.h"
+#include "browser/form/main_form.h"
 #include "browser/form/translation_menu.h"
 
 namespace zelvora {
@@ -36,23 +39,29 @@ bool ClippedRowTips::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void AddTranslationMenu(QListWidget* list, const ListBox& control) {
+void AddTranslationMenu(QListWidget* list, Binding& binding) {
   list->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(list, &QWidget::customContextMenuRequested, list, [list, &control](QPoint at) {
-    const QModelIndex index = list->indexAt(at);
-    const std::string line = CopyLineText(control, index.isValid() ? index.row() : -1);
-    QMenu menu(list);
-    QAction* copy = menu.addAction(ToQString(kCopyLineCaption));
-    copy->setEnabled(index.isValid());
-    QAction* copy_entry = menu.addAction(ToQString(kCopyEntryCaption));
-    copy_entry->setEnabled(!control.Items().empty());
-    QObject::connect(copy, &QAction::triggered, list,
-                     [line] { QApplication::clipboard()->setText(ToQString(line)); });
-    QObject::connect(copy_entry, &QAction::triggered, list, [&control] {
-      QApplication::clipboard()->setText(ToQString(CopyEntryText(control)));
-    });
-    menu.exec(list->viewport()->mapToGlobal(at));
-  });
+  QObject::connect(
+      list, &QWidget::customContextMenuRequested, list, [list, &form = binding.form](QPoint at) {
+        const QModelIndex index = list->indexAt(at);
+        QMenu menu(list);
+        for (TranslationMenuCommand& command :
+             TranslationMenu(form.ListBox2, index.isValid() ? index.row() : -1)) {
+          if (command.separated) menu.addSeparator();
+          QAction* action = menu.addAction(ToQString(command.caption));
+          action->setEnabled(command.enabled);
+          if (command.kind == TranslationMenuCommand::Kind::kLookUp) {
+            // Each step of the look-up runs as an event of its own.
+            QObject::connect(action, &QAction::triggered, list,
+                             [&form, term = command.text] { LookUpInOtherDirection(form, term); });
+          } else {
+            QObject::connect(action, &QAction::triggered, list, [text = command.text] {
+              QApplication::clipboard()->setText(ToQString(text));
+            });
+          }
+        }
+        menu.exec(list->viewport()->mapToGlobal(at));
+      });
 }
 
 }  // namespace zelvora

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace zelvora {
 
-class ListBox;
+struct Binding;
 
 // Shows a row's whole text as a tooltip while the pointer rests on a row that the list cuts
 // off; rows that fit show none.
@@ -25,8 +25,9 @@ class ClippedRowTips : public QObject {
   QWidget* viewport_;
 };
 
-// The translation list's context menu: "Copy" (the line under the pointer) and "Copy entry"
-// (every line), onto the clipboard as plain text. The list's selection does not change.
-void AddTranslationMenu(QListWidget* list, const ListBox& control);
+// The translation list's context menu as the logic declares it (TranslationMenu): "Copy" (the
+// line under the pointer) and "Copy entry" (every line) onto the clipboard as plain text, and
+// "Look up TERM" in the form that `binding` mirrors. The list's selection does not change.
+void AddTranslationMenu(QListWidget* list, Binding& binding);
 
 }  // namespace zelvora

@@ -184,7 +184,7 @@ void TForm1::BuildControls() {
   // whose style draws none.
   new ClippedRowTips(ListBox1);
   new ClippedRowTips(ListBox2);
-  AddTranslationMenu(ListBox2, form_.ListBox2);
+  AddTranslationMenu(ListBox2, binding_);
   new FocusFrame(ScrollBar1, ScrollBar1);
   new FocusFrame(ListBox2, ListBox2->viewport());
 
