@@ -3,6 +3,7 @@
 #include "bindings/win32/about_box.h"
 #include "bindings/win32/application_window.h"
 #include "bindings/win32/error_box.h"
+#include "bindings/win32/hand_over_receiver.h"
 #include "bindings/win32/main_window.h"
 #include "platform/folders.h"
 #include "platform/win32/wide_text.h"
@@ -65,7 +66,14 @@ void Win32Application::Quit(int code) {
   PostQuitMessage(code);
 }
 
+void Win32Application::ListenForHandOvers(MainForm& form, platform::InstanceChannel&) {
+  hand_overs_ = std::make_unique<HandOverReceiver>(form, form_->hwnd());
+  form_->set_hand_overs(hand_overs_.get());
+}
+
 void Win32Application::DestroyWindows() {
+  if (form_) form_->set_hand_overs(nullptr);
+  hand_overs_.reset();
   AboutBox = nullptr;
   about_.reset();
   form_.reset();
@@ -74,6 +82,11 @@ void Win32Application::DestroyWindows() {
 int RunWin32Application(std::string settings_path) {
   Win32Application host;
   return RunApplication(host, std::move(settings_path));
+}
+
+int RunWin32Application(const StartRequest& start) {
+  Win32Application host;
+  return RunApplication(host, {}, start);
 }
 
 void EnterProgramFolder() {

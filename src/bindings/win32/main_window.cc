@@ -5,6 +5,7 @@
 #include "bindings/common/mirrors.h"
 #include "bindings/common/window_report.h"
 #include "bindings/win32/error_box.h"
+#include "bindings/win32/hand_over_receiver.h"
 #include "bindings/win32/resource_ids.h"
 #include "bindings/win32/window_class.h"
 #include "browser/form/layout.h"
@@ -17,7 +18,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"TForm1";
+constexpr const wchar_t* kWindowClass = kMainWindowClass;
 // Menu commands are numbered from here; none is IDOK or IDCANCEL, which the dialog keys send.
 constexpr UINT kFirstCommand = 100;
 
@@ -334,6 +335,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       break;
+    case WM_COPYDATA:
+      if (hand_overs_ == nullptr) break;
+      return hand_overs_->Copied(lparam);
+    case HandOverReceiver::kTakeMessage:
+      if (hand_overs_ != nullptr) hand_overs_->TakeQueued();
+      return 0;
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case WM_GETMINMAXINFO: {

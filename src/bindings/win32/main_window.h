@@ -20,6 +20,11 @@
 
 namespace zelvora {
 
+class HandOverReceiver;
+
+// The main window's class, by which another start of the program finds the running viewer.
+inline constexpr wchar_t kMainWindowClass[] = L"TForm1";
+
 class TForm1 : public WindowHost, public FocusTracker::Observer {
  public:
   // Creates the window and its controls around the logic's, hidden. form().Open() then runs
@@ -35,6 +40,9 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
 
   // What the end of the desktop's session runs (the shell's SessionEnd on the application).
   void set_session_end(std::function<void()> end) { session_end_ = std::move(end); }
+
+  // Where the words that later starts hand over go; none until the viewer listens.
+  void set_hand_overs(HandOverReceiver* receiver) { hand_overs_ = receiver; }
 
   // True once the window is gone: closed by the user, or the session ended.
   bool finished() const { return hwnd_ == nullptr || session_ended_; }
@@ -68,6 +76,7 @@ class TForm1 : public WindowHost, public FocusTracker::Observer {
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  HandOverReceiver* hand_overs_ = nullptr;
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void BuildMenu();
   void AddMenuItems(HMENU menu, const std::vector<MenuItem*>& items);

@@ -17,7 +17,7 @@ constexpr ULONG_PTR kHandOverMark = 0x5A4C564F;  // "ZLVO"
 
 std::wstring MutexName(std::string_view name) {
   // One viewer per session: the local namespace is the session's.
-  return L"Local\\" + WideFromText(name) + L".viewer";
+  return L"Local\\zelvora-viewer-" + WideFromText(name);
 }
 
 }  // namespace
