@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/about_texts.h"
@@ -33,6 +34,33 @@ constexpr std::optional<std::string_view> AccessibleNameOf(std::string_view comp
     if (entry.component == component) return entry.name;
   }
   return std::nullopt;
+}
+
+// A caption as a screen reader says it: the "&" that marks the access letter dropped, "&&"
+// made one "&".
+inline std::string SpokenCaption(std::string_view caption) {
+  std::string spoken;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    spoken += caption[i];
+  }
+  return spoken;
+}
+
+// The keys that choose a control with access letter `caption` marks ("Alt+E"); empty when it
+// marks none.
+inline std::string AccessKeyText(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    char letter = caption[i + 1];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    return std::string("Alt+") + letter;
+  }
+  return {};
 }
 
 }  // namespace zelvora

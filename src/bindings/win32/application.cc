@@ -9,11 +9,17 @@
 #include "platform/win32/wide_text.h"
 #include "shell/last_resort.h"
 
+// After windows.h, which the binding's headers bring.
+#include <objbase.h>
+
 namespace zelvora {
 
 TAboutBox* AboutBox = nullptr;
 
 Win32Application::Win32Application() {
+  // The tab strip's accessible object is handed to screen readers through COM
+  // (LresultFromObject), which the window's thread has to have joined.
+  com_ready_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   application_window_ = std::make_unique<ApplicationWindow>();
@@ -21,6 +27,7 @@ Win32Application::Win32Application() {
 
 Win32Application::~Win32Application() {
   DestroyWindows();
+  if (com_ready_) CoUninitialize();
 }
 
 void Win32Application::SetTitle(const std::string& title) {

@@ -46,6 +46,7 @@ class Win32Application : public ApplicationHost {
   std::unique_ptr<HandOverReceiver> hand_overs_;
   bool quit_ = false;
   int exit_code_ = 0;
+  bool com_ready_ = false;
 };
 
 // The shell's start-up and shutdown on Windows; returns the exit code, 0. `settings_path` is

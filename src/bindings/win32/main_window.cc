@@ -4,6 +4,7 @@
 
 #include "bindings/common/mirrors.h"
 #include "bindings/common/window_report.h"
+#include "bindings/win32/control_labels.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/hand_over_receiver.h"
 #include "bindings/win32/resource_ids.h"
@@ -199,6 +200,9 @@ void TForm1::BuildControls() {
         std::make_unique<GeometryMirror>(*control, [child](const Bounds& b) { Place(child, b); }));
   }
   ApplyControlSizes(form_, sizes_);
+  for (Control* control : form_.TabOrder()) {
+    LabelForScreenReaders(hwnd_, WindowOf(control), control->name(), control == &form_.Edit1);
+  }
 }
 
 int TForm1::MeasureLayoutUnit() {
