@@ -527,5 +527,25 @@ TEST_F(LargeDictionaryTest, TheThumbDraggedPastSixtyFiveThousandMovesTheListTher
   EXPECT_EQ(state().CurrentIndex, 0);  // the current entry stays
 }
 
+// The translation list's context menu, chosen from the keyboard as the menu's loop takes the
+// keys: Up selects the last command, "Look up t0" for the line "t0"; Return runs it, which
+// switches to the other direction and types the term into the search box.
+TEST_F(MainWindowTest, TheTranslationMenuLooksATermUpInTheOtherDirection) {
+  Open();
+  SettleAtStart();
+  HWND list = w().ListBox2->hwnd();
+  ASSERT_EQ(Rows(list), std::vector<std::string>{"t0"});
+  RECT row{};
+  SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+  POINT at{row.left + 5, (row.top + row.bottom) / 2};
+  ClientToScreen(list, &at);
+  PostMessageW(list, WM_KEYDOWN, VK_UP, 0);
+  PostMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(w().hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+  Pump();
+  EXPECT_EQ(state().CurrentDirection, 1);
+  EXPECT_EQ(EditText(), "t0");
+}
+
 }  // namespace
 }  // namespace zelvora

@@ -8,6 +8,7 @@
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/hand_over_receiver.h"
 #include "bindings/win32/resource_ids.h"
+#include "bindings/win32/translation_popup.h"
 #include "bindings/win32/window_class.h"
 #include "browser/form/layout.h"
 #include "platform/win32/wide_text.h"
@@ -339,6 +340,10 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       break;
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wparam) != ListBox2->hwnd()) break;
+      ShowTranslationPopup(hwnd_, ListBox2->hwnd(), binding_, lparam);
+      return 0;
     case WM_COPYDATA:
       if (hand_overs_ == nullptr) break;
       return hand_overs_->Copied(lparam);
