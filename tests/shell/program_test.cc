@@ -144,46 +144,67 @@ TEST(ProgramTest, HelpVersionAndUnknownOptionsAnswerWithoutAWindow) {
   }
 }
 
-// A second start with a word while a viewer runs hands the word over and ends with 0 at once;
-// one window stays, the second start writes no settings, and the viewer's own close does.
+// The X primary selection looked up by --selection; a second start with a word while the
+// viewer runs hands the word over and ends with 0 at once, one window stays and shows the word,
+// and the second start writes no settings; a viewer killed as by a crash leaves its socket,
+// which does not block the next start, whose own close writes the settings.
 TEST(ProgramTest, ASecondStartWithAWordHandsItToTheRunningViewer) {
-  if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (!HasTool("Xvfb") || !HasTool("xdotool") || !HasTool("xclip")) {
+    GTEST_SKIP() << "needs Xvfb, xdotool and xclip";
+  }
   TempDir data;
   DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
   DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
   TempDir config;
   TempDir runtime;
   const XvfbDisplay display("800x600x24");
-  const std::string env = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
-                          " XDG_RUNTIME_DIR='" + runtime.path() + "' XDG_CONFIG_HOME='" +
+  const std::string on_display = "DISPLAY=" + display.name() + " ";
+  const std::string env = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY " + on_display +
+                          "XDG_RUNTIME_DIR='" + runtime.path() + "' XDG_CONFIG_HOME='" +
                           config.path() + "' ";
   const std::string start =
       env + "sh -c \"cd '" + data.path() + "' && exec '" + ZELVORA_VIEWER + "'";
-  pid_t viewer = Spawn(start + " --de wabaaa\" >/dev/null 2>&1");
-  const std::string windows = "DISPLAY=" + display.name() +
-                              " timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora$'";
-  ASSERT_EQ(std::system((windows + " >/dev/null").c_str()), 0);
+  const std::string windows =
+      on_display + "timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora$'";
+  const auto run = [](const std::string& command) { return std::system(command.c_str()); };
+  const auto output = [&](const std::string& command) {
+    run(command + " > '" + runtime.File("out") + "' 2>/dev/null");
+    std::ifstream in(runtime.File("out"));
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+  };
+  // The search box's text, through Ctrl+A and Ctrl+C in the focused window.
+  const auto search_box = [&] {
+    run(on_display + "xdotool search --onlyvisible --name '^Zelvora$' windowfocus --sync " +
+        "sleep 0.3 key ctrl+a ctrl+c sleep 0.3");
+    return output(on_display + "xclip -o -selection clipboard");
+  };
 
-  pid_t second = Spawn(start + " wabacd\" >/dev/null 2>&1");
+  ASSERT_EQ(run("printf '  wabaaa\\n' | " + on_display + "xclip -selection primary"), 0);
+  pid_t viewer = Spawn(start + " --selection\" >/dev/null 2>&1");
+  ASSERT_EQ(run(windows + " >/dev/null"), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(search_box(), "wabaaa");
+
+  const pid_t second = Spawn(start + " wabacd\" >/dev/null 2>&1");
   EXPECT_EQ(WaitExit(second, 20), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(output(windows + " | wc -l"), "1\n");
+  EXPECT_EQ(search_box(), "wabacd");
   EXPECT_FALSE(fs::exists(config.File("zelvora.ini"))) << "the second start wrote the settings";
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const std::string count = windows + " | wc -l > '" + runtime.File("count") + "'";
-  std::system(count.c_str());
-  std::ifstream count_file(runtime.File("count"));
-  int window_count = 0;
-  count_file >> window_count;
-  EXPECT_EQ(window_count, 1);
 
-  ::kill(viewer, SIGTERM);
-  const int viewer_code = WaitExit(viewer, 20);
-  if (viewer_code < 0) StopProcess(viewer);
-  EXPECT_EQ(viewer_code, 0);
-  // Once the viewer has gone, a start with a word is the viewer itself.
-  second = Spawn(start + " wabacd\" >/dev/null 2>&1");
-  EXPECT_EQ(std::system((windows + " >/dev/null").c_str()), 0);
-  EXPECT_EQ(WaitExit(second, 1), -1) << "a start with no viewer to hand to opens its window";
-  StopProcess(second);
+  ::kill(viewer, SIGKILL);
+  EXPECT_EQ(WaitExit(viewer, 20), 128 + SIGKILL);
+  ASSERT_TRUE(fs::exists(runtime.File("zelvora-viewer" + display.name() + ".socket")));
+  viewer = Spawn(start + " wabaab\" >/dev/null 2>&1");
+  ASSERT_EQ(run(windows + " >/dev/null"), 0) << "the leftovers blocked the start";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(search_box(), "wabaab");
+  run(on_display + "xdotool search --onlyvisible --name '^Zelvora$' windowfocus --sync " +
+      "sleep 0.3 key alt+f sleep 0.5 key x");
+  const int code = WaitExit(viewer, 20);
+  if (code < 0) StopProcess(viewer);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::exists(config.File("zelvora.ini"))) << "the viewer's own close writes";
 }
 
 }  // namespace
