@@ -336,8 +336,9 @@ TEST(TranslationMenu, LookUpOffersTheTermsOfTheOtherLanguage) {
       {"[n.]  -  house", {"house"}},
       {"dogs; dawgs  -  Hunde [Pl.]", {"Hunde"}},
       {"[v/i.]  -  to come {came; come}", {"to come"}},  // no split inside braces
-      {"also: Delfin [m.]; Delphin [m.]; Delfinschwimmen [n.]",
-       {"Delfin", "Delphin", "Delfinschwimmen"}},
+      // Cross references name words of the entry's own language.
+      {"also: Delfin [m.]; Delphin [m.]; Delfinschwimmen [n.]", {}},
+      {"see also Hund", {}},
       {"(barrel-making)  -  Bandhaken [m.]; Bandzieher [m.]; Reifzange [f.] (Fassbinderei)",
        {"Bandhaken", "Bandzieher", "Reifzange"}},
       {"Reihenhaus [n.]  -  non-detached house; terraced house [Br.]; terraced home [Am.]; "

@@ -9,7 +9,10 @@ namespace zelvora {
 namespace {
 
 constexpr std::string_view kSidesSeparator = "  -  ";
-constexpr std::string_view kCrossReference = "also: ";
+// The lines that refer to other words of the entry's own language, as the dictionary compiler
+// writes them: the other synonyms of the term ("also: ...") and the main word of a form ("see
+// also ...").
+constexpr std::string_view kCrossReferences[] = {"also: ", "see also "};
 
 bool IsLetter(unsigned char c) {
   // Windows-1252: ASCII letters, Š Œ Ž š œ ž Ÿ, and À ... ÿ without × and ÷.
@@ -53,12 +56,14 @@ void TypeLookUp(MainForm& form, std::optional<int> direction, std::string_view t
 }
 
 std::vector<std::string> LookUpTerms(std::string_view line) {
-  const std::size_t separator = line.find(kSidesSeparator);
-  std::string_view other =
-      separator == std::string_view::npos ? line : line.substr(separator + kSidesSeparator.size());
-  if (other.starts_with(kCrossReference)) other.remove_prefix(kCrossReference.size());
-
   std::vector<std::string> terms;
+  for (const std::string_view reference : kCrossReferences) {
+    if (line.starts_with(reference)) return terms;
+  }
+  const std::size_t separator = line.find(kSidesSeparator);
+  const std::string_view other =
+      separator == std::string_view::npos ? line : line.substr(separator + kSidesSeparator.size());
+
   const std::string plain = WithoutAnnotations(other);
   std::size_t start = 0;
   while (start <= plain.size() && terms.size() < kMaxLookUpTerms) {

@@ -21,10 +21,11 @@ void TypeLookUp(MainForm& form, std::optional<int> direction, std::string_view t
 inline constexpr std::size_t kMaxLookUpTerms = 5;
 
 // The terms of a translation line in the other language, in their order, each once, at most
-// kMaxLookUpTerms: the part after the line's "  -  " (the whole line when it has none, past an
-// "also: "), split at ";", each without its annotations in brackets, braces, parentheses and
-// angle brackets (inside which ";" splits nothing) and without white space at its ends. A
-// piece without a letter (a separator line "------") is no term.
+// kMaxLookUpTerms: the part after the line's "  -  " (the whole line when it has none), split
+// at ";", each without its annotations in brackets, braces, parentheses and angle brackets
+// (inside which ";" splits nothing) and without white space at its ends. A piece without a
+// letter (a separator line "------") is no term, and a cross reference ("also: ...", "see also
+// ..."), which names words of the entry's own language, has none.
 std::vector<std::string> LookUpTerms(std::string_view line);
 
 // The menu command's caption for `term`: "Look up TERM", an "&" of the term doubled so that it
