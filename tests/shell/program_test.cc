@@ -207,5 +207,38 @@ TEST(ProgramTest, ASecondStartWithAWordHandsItToTheRunningViewer) {
   EXPECT_TRUE(fs::exists(config.File("zelvora.ini"))) << "the viewer's own close writes";
 }
 
+// Two starts with a word at the same moment, with no viewer running: one becomes the viewer,
+// the other hands its word to it and ends with 0, and one window is shown.
+TEST(ProgramTest, TwoStartsWithAWordAtTheSameMomentOpenOneWindow) {
+  if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  TempDir data;
+  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
+  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+  TempDir runtime;
+  const XvfbDisplay display("800x600x24");
+  const std::string start = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
+                            " XDG_RUNTIME_DIR='" + runtime.path() + "' XDG_CONFIG_HOME='" +
+                            runtime.path() + "' sh -c \"cd '" + data.path() + "' && exec '" +
+                            ZELVORA_VIEWER + "'";
+  pid_t first = Spawn(start + " wabaaa\" >/dev/null 2>&1");
+  pid_t second = Spawn(start + " wabacd\" >/dev/null 2>&1");
+  const std::string windows = "DISPLAY=" + display.name() +
+                              " timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora$'";
+  ASSERT_EQ(std::system((windows + " >/dev/null").c_str()), 0);
+  // The one that handed over ends within moments; the viewer runs on.
+  const int first_code = WaitExit(first, 3);
+  const int second_code = WaitExit(second, first_code == 0 ? 1 : 3);
+  EXPECT_TRUE((first_code == 0) != (second_code == 0))
+      << "exit codes " << first_code << " and " << second_code << " (-1: still running)";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::system((windows + " | wc -l > '" + runtime.File("count") + "'").c_str());
+  std::ifstream count_file(runtime.File("count"));
+  int window_count = 0;
+  count_file >> window_count;
+  EXPECT_EQ(window_count, 1);
+  if (first_code != 0) StopProcess(first);
+  if (second_code != 0) StopProcess(second);
+}
+
 }  // namespace
 }  // namespace zelvora
