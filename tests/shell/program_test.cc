@@ -30,6 +30,12 @@ using zelvora::testing::TempDir;
 using zelvora::testing::WaitExit;
 using zelvora::testing::XvfbDisplay;
 
+// Both dictionaries of 50 and 60 generated entries, in `data`.
+void WriteDictionaries(const TempDir& data) {
+  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
+  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+}
+
 TEST(ProgramTest, FileExitEndsTheProcessWithZeroAfterWritingTheSettings) {
   if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   TempDir data;
@@ -153,8 +159,7 @@ TEST(ProgramTest, ASecondStartWithAWordHandsItToTheRunningViewer) {
     GTEST_SKIP() << "needs Xvfb, xdotool and xclip";
   }
   TempDir data;
-  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
-  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+  WriteDictionaries(data);
   TempDir config;
   TempDir runtime;
   const XvfbDisplay display("800x600x24");
@@ -212,8 +217,7 @@ TEST(ProgramTest, ASecondStartWithAWordHandsItToTheRunningViewer) {
 TEST(ProgramTest, TwoStartsWithAWordAtTheSameMomentOpenOneWindow) {
   if (!HasTool("Xvfb") || !HasTool("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   TempDir data;
-  DictionaryWriter::Write(data.File("e_g.lib"), GeneratedEntries(50));
-  DictionaryWriter::Write(data.File("g_e.lib"), GeneratedEntries(60));
+  WriteDictionaries(data);
   TempDir runtime;
   const XvfbDisplay display("800x600x24");
   const std::string start = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
