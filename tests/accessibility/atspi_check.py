@@ -89,6 +89,7 @@ controls = [
     (pyatspi.ROLE_LIST, "Headwords"),
     (pyatspi.ROLE_LIST, "Translation"),
     (pyatspi.ROLE_SCROLL_BAR, "Headword position"),
+    (pyatspi.ROLE_PAGE_TAB_LIST, "Direction"),
     (pyatspi.ROLE_PAGE_TAB, "English-German"),
     (pyatspi.ROLE_PAGE_TAB, "German-English"),
 ]
@@ -108,9 +109,7 @@ if search is not None:
 
 
 def current_tab(tab):
-    # Qt 6.4 marks the current tab of a strip as focused rather than selected.
-    return states(tab).contains(pyatspi.STATE_SELECTED) or states(tab).contains(
-        pyatspi.STATE_FOCUSED)
+    return states(tab).contains(pyatspi.STATE_SELECTED)
 
 
 english = found["English-German"]
@@ -124,6 +123,14 @@ german = found["German-English"]
 if german is not None and english is not None:
     check(wait_for(lambda: current_tab(german) and not current_tab(english)),
           "German-English is the current tab after Alt+G")
+    # A tab's action chooses it, as a click does.
+    for tab, other, name in [(english, german, "English-German"), (german, english, "German-English")]:
+        action = tab.queryAction()
+        check(action.nActions == 1 and action.getName(0).lower() == "press",
+              "%s can be pressed (%s)" % (name, [action.getName(i) for i in range(action.nActions)]))
+        action.doAction(0)
+        check(wait_for(lambda: current_tab(tab) and not current_tab(other)),
+              "pressing %s makes it the current tab" % name)
 keys("type", "--delay", "60", "Hun")
 headwords = found["Headwords"]
 if search is not None and headwords is not None:

@@ -10,6 +10,7 @@
 #include "bindings/qt/error_box.h"
 #include "bindings/qt/hand_over_listener.h"
 #include "bindings/qt/main_window.h"
+#include "bindings/qt/tab_bar_accessible.h"
 #include "platform/termination_signal.h"
 
 namespace zelvora {
@@ -66,6 +67,7 @@ void QtApplication::SetTitle(const std::string& title) {
 }
 
 MainForm& QtApplication::CreateMainWindow(const platform::NativePath& settings_path) {
+  PresentTabStripsAsPageTabLists();  // before the strip's accessible object is first asked for
   form_ = std::make_unique<TForm1>(settings_path);
   NameForScreenReaders(*form_);
   return form_->form();
