@@ -12,6 +12,11 @@ platform::NativePath DefaultSettingsPath() {
 }
 
 int RunApplication(ApplicationHost& host, platform::NativePath settings_path) {
+  return RunApplication(host, std::move(settings_path), StartRequest{});
+}
+
+int RunApplication(ApplicationHost& host, platform::NativePath settings_path,
+                   const StartRequest& start) {
   // 1. The title, the caption of every error box, before any window exists.
   host.SetTitle(kApplicationTitle);
   if (settings_path.empty()) settings_path = DefaultSettingsPath();
@@ -24,6 +29,11 @@ int RunApplication(ApplicationHost& host, platform::NativePath settings_path) {
   AboutForm& about =
       host.CreateAboutBox([&form](int direction) { return form.state().WordCount.at(direction); });
   form.set_about_box([&about] { about.ShowModal(); });
+
+  // The start's own word, as if typed into the open window; from then on the words of later
+  // starts.
+  if (start.look_up) LookUp(form, *start.look_up);
+  if (start.channel != nullptr) host.ListenForHandOvers(form, *start.channel);
 
   // 4. The event loop, until the main window has closed (or the session ended).
   const int code = host.RunEventLoop();

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/instance_channel.h"
 #include "platform/native_path.h"
+#include "shell/look_up.h"
 
 namespace zelvora {
 
@@ -34,6 +37,13 @@ class ApplicationHost {
   virtual void Quit(int code) = 0;
   // Destroys the windows, the About box first, then the main window.
   virtual void DestroyWindows() = 0;
+  // From now until the windows go, a message that another start hands over through `channel`
+  // goes to ReceiveHandOver, and when it was a request the main window comes to the front and
+  // is activated. A host whose messages arrive at its window (Win32) needs only the form.
+  virtual void ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) {
+    (void)form;
+    (void)channel;
+  }
 };
 
 inline constexpr const char* kProgramName = "zelvora";
@@ -46,6 +56,16 @@ platform::NativePath DefaultSettingsPath();
 // hidden About box, the event loop until the main window has closed or the session ends, then
 // both windows go. Returns the exit code, 0. `settings_path` empty means the default one.
 int RunApplication(ApplicationHost& host, platform::NativePath settings_path = {});
+
+// What a start brings besides the settings file: the word to look up once the window is open,
+// and the claim of the one viewer of this user and display, through which later starts hand
+// over their words.
+struct StartRequest {
+  std::optional<LookupRequest> look_up;
+  platform::InstanceChannel* channel = nullptr;
+};
+int RunApplication(ApplicationHost& host, platform::NativePath settings_path,
+                   const StartRequest& start);
 
 // The desktop's session end, in its two steps. The query whether the program may end is
 // answered yes (nothing is cancelled), and from then on a close of the main window is the

@@ -82,6 +82,9 @@ class RecordingApplication : public ApplicationHost {
     return 0;
   }
   void Quit(int code) override { journal.push_back("quit " + std::to_string(code)); }
+  void ListenForHandOvers(MainForm&, platform::InstanceChannel&) override {
+    journal.push_back("listen for hand-overs");
+  }
   void DestroyWindows() override {
     journal.push_back("destroy windows");
     about_.reset();

@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "bindings/qt/about_box.h"
+#include "bindings/qt/accessible_names.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/hand_over_listener.h"
 #include "bindings/qt/main_window.h"
+#include "bindings/qt/tab_bar_accessible.h"
 #include "platform/termination_signal.h"
 
 namespace zelvora {
@@ -64,6 +67,7 @@ void QtApplication::SetTitle(const std::string& title) {
 }
 
 MainForm& QtApplication::CreateMainWindow(const platform::NativePath& settings_path) {
+  PresentTabStripsAsPageTabLists();  // before the strip's accessible object is first asked for
   form_ = std::make_unique<TForm1>(settings_path);
   return form_->form();
 }
@@ -72,6 +76,7 @@ AboutForm& QtApplication::CreateAboutBox(std::function<std::int32_t(int)> word_c
   // Owned by the main window: the desktop keeps it with the window, with dialog hints.
   about_ = std::make_unique<TAboutBox>(std::move(word_count), form_.get());
   AboutBox = about_.get();
+  NameForScreenReaders(*about_);
   return about_->form();
 }
 
@@ -83,7 +88,12 @@ void QtApplication::Quit(int code) {
   QCoreApplication::exit(code);
 }
 
+void QtApplication::ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) {
+  hand_overs_ = std::make_unique<HandOverListener>(form, *form_, channel);
+}
+
 void QtApplication::DestroyWindows() {
+  hand_overs_.reset();
   AboutBox = nullptr;
   about_.reset();
   form_.reset();
@@ -93,6 +103,11 @@ int RunApplication(QApplication& app, std::string settings_path) {
   // SIGTERM ends the program with 0 from the start, also while the start-up shows an error.
   QtApplication host(app);
   return RunApplication(host, std::move(settings_path));
+}
+
+int RunApplication(QApplication& app, const StartRequest& start) {
+  QtApplication host(app);
+  return RunApplication(host, {}, start);
 }
 
 }  // namespace zelvora

@@ -15,6 +15,7 @@ class QApplication;
 
 namespace zelvora {
 
+class HandOverListener;
 class TAboutBox;
 class TForm1;
 
@@ -29,6 +30,8 @@ extern QtApplication* Application;
 // the exit code, 0. `settings_path` is the settings file; empty means the one named after the
 // running program.
 int RunApplication(QApplication& app, std::string settings_path = {});
+// The same with what the start brings: a word to look up and the viewer's channel.
+int RunApplication(QApplication& app, const StartRequest& start);
 
 // Ends the event loop with exit code 0 when the process receives SIGTERM, without closing the
 // main window. One instance per process.
@@ -60,6 +63,7 @@ class QtApplication : public ApplicationHost {
   int RunEventLoop() override;
   void Quit(int code) override;
   void DestroyWindows() override;
+  void ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) override;
 
  private:
   QApplication& app_;
@@ -68,6 +72,7 @@ class QtApplication : public ApplicationHost {
   QObject session_receiver_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TAboutBox> about_;
+  std::unique_ptr<HandOverListener> hand_overs_;
 };
 
 }  // namespace zelvora
