@@ -542,8 +542,9 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].buttons, std::vector<QString>{"OK"});
     EXPECT_FALSE(seen[0].main_window_visible);
-    // Owned by the main window, wide enough for its caption, in the middle of the screen.
-    EXPECT_EQ(seen[0].owner_name, "Form1");
+    // A box of its own while the main window is still hidden, wide enough for its caption, in
+    // the middle of the screen.
+    EXPECT_EQ(seen[0].owner_name, "");
     EXPECT_GE(seen[0].frame.width(), CaptionRoom("Zelvora 95"));
     EXPECT_LE((seen[0].frame.center() - QGuiApplication::primaryScreen()->geometry().center())
                   .manhattanLength(),

@@ -252,7 +252,7 @@ int TForm1::MeasureLayoutUnit() {
 }
 
 void TForm1::ShowErrorMessage(const std::string& text) {
-  ShowErrorBox(text);
+  ShowErrorBox(this, text);
 }
 
 void TForm1::ShowWindow() {
