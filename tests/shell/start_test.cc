@@ -194,7 +194,7 @@ TEST_F(StartTest, AHandedOverRequestIsLookedUpInTheWindowAndOtherBytesAreNot) {
     EXPECT_EQ(form.Edit1.Text(), "Katze");
   };
   EXPECT_EQ(StartProgram({}, host_), 0);
-  EXPECT_EQ(host_.app.journal.at(host_.app.journal.size() - 3), "listen for hand-overs");
+  EXPECT_EQ(host_.app.journal.at(host_.app.journal.size() - 4), "listen for hand-overs");
 }
 
 TEST_F(StartTest, ACrashedViewersLeftoversDoNotBlockTheNextStart) {

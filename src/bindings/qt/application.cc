@@ -24,14 +24,16 @@ struct TerminationSignal::Impl {
   bool received = false;
 };
 
-TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
+TerminationSignal::TerminationSignal(std::function<void()> received)
+    : impl_(std::make_unique<Impl>()) {
   impl_->notifier =
       std::make_unique<QSocketNotifier>(impl_->pipe.read_descriptor(), QSocketNotifier::Read);
-  QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [this] {
-    impl_->pipe.Drain();
-    impl_->received = true;
-    QCoreApplication::exit(0);
-  });
+  QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated,
+                   [this, received = std::move(received)] {
+                     impl_->pipe.Drain();
+                     impl_->received = true;
+                     received();
+                   });
 }
 
 bool TerminationSignal::received() const {
@@ -58,12 +60,8 @@ QtApplication::QtApplication(QApplication& app) : app_(app) {
 }
 
 QtApplication::~QtApplication() {
-  DestroyWindows();
+  zelvora::DestroyWindows(*this);
   Application = nullptr;
-}
-
-void QtApplication::SetTitle(const std::string& title) {
-  SetErrorBoxTitle(title);
 }
 
 MainForm& QtApplication::CreateMainWindow(const platform::NativePath& settings_path) {
@@ -81,7 +79,7 @@ AboutForm& QtApplication::CreateAboutBox(std::function<std::int32_t(int)> word_c
 }
 
 int QtApplication::RunEventLoop() {
-  return termination_.received() ? 0 : app_.exec();
+  return app_.exec();
 }
 
 void QtApplication::Quit(int code) {
@@ -92,15 +90,20 @@ void QtApplication::ListenForHandOvers(MainForm& form, platform::InstanceChannel
   hand_overs_ = std::make_unique<HandOverListener>(form, *form_, channel);
 }
 
-void QtApplication::DestroyWindows() {
+void QtApplication::StopHandOvers() {
   hand_overs_.reset();
+}
+
+void QtApplication::DestroyAboutBox() {
   AboutBox = nullptr;
   about_.reset();
+}
+
+void QtApplication::DestroyMainWindow() {
   form_.reset();
 }
 
 int RunApplication(QApplication& app, std::string settings_path) {
-  // SIGTERM ends the program with 0 from the start, also while the start-up shows an error.
   QtApplication host(app);
   return RunApplication(host, std::move(settings_path));
 }

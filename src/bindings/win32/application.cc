@@ -26,12 +26,11 @@ Win32Application::Win32Application() {
 }
 
 Win32Application::~Win32Application() {
-  DestroyWindows();
+  zelvora::DestroyWindows(*this);
   if (com_ready_) CoUninitialize();
 }
 
 void Win32Application::SetTitle(const std::string& title) {
-  SetErrorBoxTitle(title);
   application_window_->SetTitle(title);
 }
 
@@ -78,11 +77,17 @@ void Win32Application::ListenForHandOvers(MainForm& form, platform::InstanceChan
   form_->set_hand_overs(hand_overs_.get());
 }
 
-void Win32Application::DestroyWindows() {
+void Win32Application::StopHandOvers() {
   if (form_) form_->set_hand_overs(nullptr);
   hand_overs_.reset();
+}
+
+void Win32Application::DestroyAboutBox() {
   AboutBox = nullptr;
   about_.reset();
+}
+
+void Win32Application::DestroyMainWindow() {
   form_.reset();
 }
 

@@ -24,8 +24,7 @@ class Win32Application : public ApplicationHost {
   Win32Application();
   ~Win32Application() override;
 
-  // The caption of the error boxes and the text of the application window, the program's
-  // task-bar button.
+  // The text of the application window, the program's task-bar button.
   void SetTitle(const std::string& title) override;
   // The main window, owned by the application window.
   MainForm& CreateMainWindow(const platform::NativePath& settings_path) override;
@@ -34,9 +33,11 @@ class Win32Application : public ApplicationHost {
   // the tab order (Tab); Esc and Enter reach the search box.
   int RunEventLoop() override;
   void Quit(int code) override;
-  void DestroyWindows() override;
   // The words of later starts arrive as WM_COPYDATA at the main window, found by its class.
   void ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) override;
+  void StopHandOvers() override;
+  void DestroyAboutBox() override;
+  void DestroyMainWindow() override;
 
  private:
   // Declared first, so that it goes last: it owns the main window.
