@@ -1,6 +1,7 @@
 // Starts the viewer under an X server and reports when its main window is first mapped (the
 // first shown frame: nothing draws earlier and Qt paints right after) and its peak resident
-// memory. Usage: zelvora_first_frame_probe VIEWER FOLDER; prints "milliseconds<TAB>peak KB".
+// memory. Usage: zelvora_first_frame_probe VIEWER FOLDER [ARGUMENT...]; prints
+// "milliseconds<TAB>peak KB". The arguments go to the viewer (a word to look up, say).
 // The viewer runs in FOLDER, where its dictionaries are; it is ended with SIGTERM.
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,8 +28,8 @@ long PeakResidentKb(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s VIEWER FOLDER\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s VIEWER FOLDER [ARGUMENT...]\n", argv[0]);
     return 2;
   }
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(argv[2]) != 0) _exit(127);
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    // The viewer's own arguments: its name, then whatever follows the folder.
+    argv[2] = argv[1];
+    execv(argv[1], argv + 2);
     _exit(127);
   }
   double ms = -1;

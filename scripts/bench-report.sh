@@ -42,6 +42,12 @@ mkdir -p "$small"
 if [[ -x $build/src/bindings/qt/zelvora && -x $build/bench/zelvora_first_frame_probe ]]; then
   scripts/bench-startup.sh "$build/bench/zelvora_first_frame_probe" "$build/src/bindings/qt/zelvora" \
     "$out/startup.tsv" "small glossaries=$small" "full Ding dictionaries=$data" 2>/dev/null
+  # A start with a word looks it up before the first frame; it should cost no more than a few
+  # per cent of a plain start.
+  ZELVORA_STARTUP_ARGS="--de Haus" scripts/bench-startup.sh "$build/bench/zelvora_first_frame_probe" \
+    "$build/src/bindings/qt/zelvora" "$out/startup-word.tsv" \
+    "full Ding dictionaries, zelvora --de Haus=$data" 2>/dev/null
+  cat "$out/startup-word.tsv" >> "$out/startup.tsv"
 fi
 
 echo "== command line"

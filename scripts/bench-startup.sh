@@ -2,6 +2,7 @@
 # The viewer's start-up under Xvfb: process start to the first mapped main window, and its peak
 # resident memory, for each dictionary folder given; the median of several starts.
 # Usage: bench-startup.sh PROBE VIEWER OUT.tsv LABEL=FOLDER ...
+# ZELVORA_STARTUP_ARGS, split at spaces, go to the viewer (a word to look up: "--de Haus").
 # Output rows: label, entries of both files, median milliseconds, all milliseconds, peak KB.
 set -euo pipefail
 probe=$(realpath "$1")
@@ -9,6 +10,7 @@ viewer=$(realpath "$2")
 out=$3
 shift 3
 runs=${ZELVORA_STARTUP_RUNS:-7}
+read -r -a viewer_args <<<"${ZELVORA_STARTUP_ARGS:-}"
 
 source "$(dirname "$0")/lib/display.sh"
 home=$(mktemp -d)
@@ -23,7 +25,7 @@ for pair in "$@"; do
   peaks=()
   for _ in $(seq "$runs"); do
     # A private home keeps the settings that the viewer writes on closing away from the user's.
-    read -r ms kb < <(HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home "$probe" "$viewer" "$folder")
+    read -r ms kb < <(HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home "$probe" "$viewer" "$folder" "${viewer_args[@]}")
     times+=("$ms")
     peaks+=("$kb")
   done

@@ -7,7 +7,7 @@ set -euo pipefail
 # hunspell-de-de and the word lists wngerman, wamerican and wbritish.
 declare -A sets=(
   [build]="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libxcb1-dev fonts-liberation2"
-  [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish openbox xclip x11-utils"
+  [test]="xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish openbox xclip x11-utils at-spi2-core dbus-x11 python3-pyatspi"
   [run]="trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish"
   [bench]="trans-de-en wordnet-base hunspell-de-de wngerman wamerican wbritish dictd dict dict-freedict-deu-eng dict-freedict-eng-deu glimpse hyperfine strace gnuplot-nox xvfb xauth libxcb1-dev openbox xterm libx11-dev libxtst-dev libxdamage-dev"
   [fuzz]="clang libclang-rt-14-dev"

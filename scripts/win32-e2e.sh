@@ -7,7 +7,10 @@
 #   2. a start with g_e.lib missing: its error box first, on the task bar by itself, then the
 #      window; File > Exit;
 #   3. the settings and the download page in folders whose names leave Windows-1252;
-#   4. the window at 144 pixels per inch.
+#   4. a word from outside: --clipboard (the X clipboard, which Wine hands to its programs), a
+#      second start with a word that hands it to the running window and ends with 0, and a
+#      viewer killed as by a crash, whose leftovers do not block the next start;
+#   5. the window at 144 pixels per inch.
 # Run 1 also drags the scroll bar's thumb and turns the wheel over the headword list, each
 # followed by a letter that must reach the search box.
 # Wine draws its own captions (Decorated=N), as there is no window manager; without one the
@@ -98,7 +101,7 @@ differs() {
 }
 # Starts the program from another folder; it finds its dictionaries beside itself.
 start() {
-  (cd "$out" && wine "$app/zelvora.exe" </dev/null >/dev/null 2>&1; echo $? >"$out/exit-code") &
+  (cd "$out" && wine "$app/zelvora.exe" "$@" </dev/null >/dev/null 2>&1; echo $? >"$out/exit-code") &
   program=$!
 }
 finish() {
@@ -321,7 +324,48 @@ grep -q $'^Left=200\r$' "$foreign_settings" && grep -q $'^Top=150\r$' "$foreign_
   fail "settings: $(cat "$foreign_settings")"
 restore_folders
 
-# 4. At 150 %: the display's resolution is read when Wine's server starts.
+# 4. A word from outside, the second start that hands its word over, and a crashed viewer.
+# The search box's text is read back through the clipboard (Ctrl+A, Ctrl+C), which Wine hands
+# to X.
+search_text() {
+  point_at "$1"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
+}
+viewers() { xdotool search --onlyvisible --name '^Zelvora$' 2>/dev/null | wc -l; }
+printf '  Hund\n' | xclip -selection clipboard
+start --de --clipboard
+main=$(wait_window '^Zelvora$')
+sleep 0.5
+shot 9-clipboard
+[[ $(search_text "$main") == Hund ]] || fail "--clipboard: the search box holds $(search_text "$main")"
+second_start=$(date +%s%N)
+(cd "$out" && timeout 30 wine "$app/zelvora.exe" Haus </dev/null >/dev/null 2>&1) ||
+  fail "the second start with a word ended with $?"
+echo "win32-e2e: the second start handed its word over in $((($(date +%s%N) - second_start) / 1000000)) ms"
+sleep 0.5
+shot 9-second-start-haus
+[[ $(viewers) == 1 ]] || fail "after the second start $(viewers) windows are shown"
+[[ $(search_text "$main") == Haus ]] || fail "after the second start the search box holds $(search_text "$main")"
+# A viewer ended as by a crash (TerminateProcess): the next start with a word is the viewer.
+wine taskkill /f /im zelvora.exe </dev/null >/dev/null 2>&1
+for _ in $(seq 100); do [[ -f $out/exit-code ]] && break; sleep 0.1; done
+wait "$program" || true
+rm -f "$out/exit-code"
+wait_gone '^Zelvora$'
+start Katze
+main=$(wait_window '^Zelvora$')
+sleep 0.5
+shot 9-after-crash
+[[ $(search_text "$main") == Katze ]] || fail "after the crash the search box holds $(search_text "$main")"
+point_at "$main"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+finish
+
+# 5. At 150 %: the display's resolution is read when Wine's server starts.
 set_resolution() {
   wineserver -k >/dev/null 2>&1 || true
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \

@@ -1,5 +1,6 @@
 // The third binding: the form view's primitives without a screen. Each widget is a record of
-// what a window would show (its bounds, check mark, whether it can be chosen), the focus is a
+// what a window would show (its bounds, check mark, whether it can be chosen, whether it shows
+// and its caption), the focus is a
 // widget's number, and the clipboard is a string; the replay commands report a person's
 // actions to the view as a toolkit's events would.
 #pragma once
@@ -18,6 +19,8 @@ class HeadlessView : public ViewPrimitives {
     Bounds bounds;
     bool checked = false;
     bool enabled = true;
+    bool visible = true;
+    std::string caption;
   };
 
   // Makes the widgets of `form` at 96 pixels per inch, where u and the lists' line are 16
@@ -41,6 +44,8 @@ class HeadlessView : public ViewPrimitives {
   void SetGeometry(WidgetId id, const Bounds& bounds) override;
   void SetChecked(WidgetId id, bool checked) override;
   void SetEnabled(WidgetId id, bool enabled) override;
+  void SetVisible(WidgetId id, bool visible) override;
+  void SetCaption(WidgetId id, const std::string& caption) override;
   bool HasFocus(WidgetId id) const override { return focused_ == id; }
   void SetFocus(WidgetId id) override { focused_ = id; }
   void SetTabOrder(const std::vector<WidgetId>& order) override { tab_order_ = order; }

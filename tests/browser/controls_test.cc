@@ -11,6 +11,7 @@
 #include "browser/controls/scroll_bar.h"
 #include "browser/controls/tab_set.h"
 #include "browser/controls/virtual_keys.h"
+#include "browser/form/look_up_term.h"
 #include "browser/form/translation_menu.h"
 
 namespace zelvora {
@@ -375,6 +376,88 @@ TEST(TranslationMenu, CopyTakesTheRowAndCopyEntryEveryLine) {
     EXPECT_EQ(CopyLineText(list, c.row), c.line);
     EXPECT_EQ(CopyEntryText(list), c.entry);
   }
+}
+
+TEST(TranslationMenu, LookUpOffersTheTermsOfTheOtherLanguage) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> terms;
+  };
+  const Case cases[] = {
+      {"Hund [m.] [zool.]", {"Hund"}},
+      {"[n.]  -  house", {"house"}},
+      {"dogs; dawgs  -  Hunde [Pl.]", {"Hunde"}},
+      {"[v/i.]  -  to come {came; come}", {"to come"}},  // no split inside braces
+      // Cross references name words of the entry's own language.
+      {"also: Delfin [m.]; Delphin [m.]; Delfinschwimmen [n.]", {}},
+      {"see also Hund", {}},
+      {"(barrel-making)  -  Bandhaken [m.]; Bandzieher [m.]; Reifzange [f.] (Fassbinderei)",
+       {"Bandhaken", "Bandzieher", "Reifzange"}},
+      {"Reihenhaus [n.]  -  non-detached house; terraced house [Br.]; terraced home [Am.]; "
+       "row house [Am.]; town house [Am.]; semi (informal)",
+       {"non-detached house", "terraced house", "terraced home", "row house", "town house"}},
+      {"a  -  b; b; \xE4rger [m.]", {"b", "\xE4rger"}},  // each once; Windows-1252 letters
+      {"Tom & Jerry", {"Tom & Jerry"}},
+      {"------", {}},
+      {"", {}},
+      {"x  -  [Am.] ; (nur)", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(LookUpTerms(c.line), c.terms);
+  }
+  EXPECT_EQ(LookUpCaption("Tom & Jerry"), "Look up Tom && Jerry");
+}
+
+TEST(TranslationMenu, TheTermsComeFromTheRowUnderThePointerElseTheSelectedLine) {
+  FocusTracker focus;
+  ListBox list("ListBox2", focus);
+  for (const char* line : {"Hund [m.]", "dogs  -  Hunde [Pl.]", "------"}) list.Add(line);
+  list.SetItemIndex(1);
+  TranslationMenu menu(list);
+  std::string copied;
+  std::vector<std::string> looked_up;
+  menu.OnCopy = [&](const std::string& text) { copied = text; };
+  menu.OnLookUp = [&](const std::string& term) { looked_up.push_back(term); };
+  const auto terms_of = [&](int row) {
+    menu.Popup(row);
+    std::vector<std::string> terms;
+    for (const MenuItem& item : menu.LookUp) {
+      if (item.Visible()) terms.push_back(item.Caption().substr(std::string("Look up ").size()));
+    }
+    EXPECT_EQ(terms, menu.terms());
+    return terms;
+  };
+  EXPECT_EQ(terms_of(0), std::vector<std::string>{"Hund"});
+  EXPECT_EQ(terms_of(-1), std::vector<std::string>{"Hunde"}) << "no row: the selected line";
+  EXPECT_EQ(terms_of(2), std::vector<std::string>{}) << "a separator line offers none";
+  EXPECT_FALSE(menu.LookUpSeparator.Visible()) << "no line before no look-up";
+
+  menu.Popup(0);
+  std::vector<std::string> shown;
+  for (const MenuItem* item : menu.items) {
+    if (item->Visible()) shown.push_back(item->Caption());
+  }
+  ASSERT_EQ(shown, (std::vector<std::string>{"Copy", "Copy entry", "-", "Look up Hund"}));
+  EXPECT_TRUE(menu.LookUpSeparator.IsSeparator());
+  EXPECT_TRUE(menu.CopyLine.Enabled());
+  menu.CopyLine.UserChoose();
+  EXPECT_EQ(copied, "Hund [m.]");
+  EXPECT_EQ(menu.CopyEntry.Caption(), "Copy entry");
+  EXPECT_TRUE(menu.LookUp[0].Enabled());
+  menu.LookUp[0].UserChoose();
+  EXPECT_EQ(looked_up, std::vector<std::string>{"Hund"});
+  menu.Popup(-1);
+  EXPECT_FALSE(menu.CopyLine.Enabled()) << "Copy needs a row under the pointer";
+
+  // Five terms at most, each item its own term.
+  list.Clear();
+  list.Add("x  -  a1; a2; a3; a4; a5; a6");
+  menu.Popup(0);
+  EXPECT_EQ(menu.terms(), (std::vector<std::string>{"a1", "a2", "a3", "a4", "a5"}));
+  EXPECT_TRUE(menu.LookUp[4].Visible());
+  menu.LookUp[4].UserChoose();
+  EXPECT_EQ(looked_up.back(), "a5");
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ TEST_F(FormViewTest, MakesAWidgetForEveryDeclaredControlAndMenuItem) {
       {WidgetKind::kPopupMenu, "ListBox2", ""},
       {WidgetKind::kCommand, "CopyLine", "ListBox2"},
       {WidgetKind::kCommand, "CopyEntry", "ListBox2"},
+      {WidgetKind::kSeparator, "LookUpSeparator", "ListBox2"},
+      {WidgetKind::kCommand, "LookUp1", "ListBox2"},
+      {WidgetKind::kCommand, "LookUp2", "ListBox2"},
+      {WidgetKind::kCommand, "LookUp3", "ListBox2"},
+      {WidgetKind::kCommand, "LookUp4", "ListBox2"},
+      {WidgetKind::kCommand, "LookUp5", "ListBox2"},
   };
   ASSERT_EQ(view().WidgetCount(), static_cast<int>(expected.size()));
   for (int id = 0; id < view().WidgetCount(); ++id) {
@@ -180,6 +186,45 @@ TEST_F(FormViewTest, TheTranslationMenuCopiesThroughTheClipboard) {
   view().ListClick(form().ListBox2, 0);
   EXPECT_TRUE(view().ListKeyDown(form().ListBox2, 'C', true, 80));
   EXPECT_EQ(headless().clipboard, "e2");
+}
+
+// "Look up TERM": the items that the line offers show with their terms' captions, the others
+// hide; the chosen one switches the direction and types the term, as a user would.
+TEST_F(FormViewTest, TheTranslationMenuLooksATermUpThroughTheTabAndTheSearchBox) {
+  view().ListClick(form().ListBox1, 2);
+  ASSERT_EQ(form().ListBox2.Items(), std::vector<std::string>{"e2"});
+  const TranslationMenu& menu = form().ListBox2Menu;
+  for (const MenuItem& item : menu.LookUp) {
+    EXPECT_FALSE(WidgetOf(item).visible) << "hidden until the menu opens over a line";
+  }
+  headless().popup_choice = &menu.LookUp[1];
+  view().ContextMenu(form().ListBox2, 0);
+  EXPECT_TRUE(WidgetOf(menu.LookUpSeparator).visible);
+  EXPECT_TRUE(WidgetOf(menu.LookUp[0]).visible);
+  EXPECT_EQ(WidgetOf(menu.LookUp[0]).caption, "Look up e2");
+  EXPECT_FALSE(WidgetOf(menu.LookUp[1]).visible);
+  EXPECT_EQ(form().state().CurrentDirection, 0) << "a hidden item cannot be chosen";
+
+  headless().popup_choice = &menu.LookUp[0];
+  view().ContextMenu(form().ListBox2, 0);
+  EXPECT_EQ(form().state().CurrentDirection, 1);
+  EXPECT_EQ(form().TabSet1.TabIndex(), 1);
+  EXPECT_EQ(form().Edit1.Text(), "e2");
+}
+
+TEST_F(FormViewTest, TheControlsCarryTheirDeclaredAccessibleNames) {
+  const struct {
+    const Control* control;
+    std::string_view name;
+  } cases[] = {{&form().Edit1, "Search"},
+               {&form().ListBox1, "Headwords"},
+               {&form().ListBox2, "Translation"},
+               {&form().ScrollBar1, "Headword position"},
+               {&form().TabSet1, "Direction"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_EQ(view().Declaration(view().IdOf(c.control)).accessible_name, c.name);
+  }
 }
 
 TEST_F(FormViewTest, TheWindowKeepsItsSizeOnlyWhileShownNormally) {

@@ -263,6 +263,7 @@ TEST_F(AboutBoxTest, AFailedWriteShowsTheErrorAndKeepsTheBoxUsable) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].title, "Zelvora 95");
   EXPECT_EQ(seen[0].text, "Invalid filename.");
+  EXPECT_EQ(seen[0].owner_name, "AboutBox") << "the box whose event failed owns it";
   EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
   EXPECT_EQ(seen[0].buttons, std::vector<QString>{"OK"});
   EXPECT_TRUE(still_shown);

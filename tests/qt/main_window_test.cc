@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "bindings/qt/bound_widgets.h"
@@ -541,8 +542,9 @@ TEST_F(MainWindowTest, AMissingDictionaryIsReportedBeforeTheWindowShows) {
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].buttons, std::vector<QString>{"OK"});
     EXPECT_FALSE(seen[0].main_window_visible);
-    // Owned by the main window, wide enough for its caption, in the middle of the screen.
-    EXPECT_EQ(seen[0].owner_name, "Form1");
+    // A box of its own while the main window is still hidden, wide enough for its caption, in
+    // the middle of the screen.
+    EXPECT_EQ(seen[0].owner_name, "");
     EXPECT_GE(seen[0].frame.width(), CaptionRoom("Zelvora 95"));
     EXPECT_LE((seen[0].frame.center() - QGuiApplication::primaryScreen()->geometry().center())
                   .manhattanLength(),
@@ -692,35 +694,51 @@ TEST_F(WindowExtrasTest, AClippedRowShowsItsWholeTextAsATooltip) {
   EXPECT_EQ(ToolTipOver(w().ListBox1, 0), "") << "a short headword shows none";
 }
 
+// Opens the translation list's context menu over `row`, and when it shows runs `in_menu` on
+// it and closes it; returns the captions it showed, a separator as "".
+QStringList TranslationMenuOver(QListWidget* list, int row,
+                                const std::function<void(QMenu*)>& in_menu) {
+  QStringList captions;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->isVisible()) captions << action->text();
+    }
+    in_menu(menu);
+    menu->close();
+  });
+  const QRect rect = list->visualItemRect(list->item(row));
+  QContextMenuEvent request(QContextMenuEvent::Mouse, rect.center(),
+                            list->viewport()->mapToGlobal(rect.center()));
+  QApplication::sendEvent(list->viewport(), &request);
+  return captions;
+}
+
+void Trigger(QMenu* menu, const QString& caption) {
+  for (QAction* action : menu->actions()) {
+    if (action->isVisible() && action->text() == caption) action->trigger();
+  }
+}
+
 TEST_F(WindowExtrasTest, TranslationMenuCopiesTheLineOrTheWholeEntry) {
   Open();
   const struct {
     const char* caption;
     int row;
     QString clipboard;
+    QString look_up;
   } cases[] = {
-      {"Copy", 0, kLongLine},
-      {"Copy", 1, "short"},
-      {"Copy entry", 1, QString(kLongLine) + "\nshort"},
+      {"Copy", 0, kLongLine, QString("Look up ") + kLongLine},
+      {"Copy", 1, "short", "Look up short"},
+      {"Copy entry", 1, QString(kLongLine) + "\nshort", "Look up short"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.caption) + " on row " + std::to_string(c.row));
     QApplication::clipboard()->clear();
-    QStringList captions;
-    QTimer::singleShot(50, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      for (QAction* action : menu->actions()) captions << action->text();
-      for (QAction* action : menu->actions()) {
-        if (action->text() == c.caption) action->trigger();
-      }
-      menu->close();
-    });
-    const QRect rect = w().ListBox2->visualItemRect(w().ListBox2->item(c.row));
-    QContextMenuEvent request(QContextMenuEvent::Mouse, rect.center(),
-                              w().ListBox2->viewport()->mapToGlobal(rect.center()));
-    QApplication::sendEvent(w().ListBox2->viewport(), &request);
-    EXPECT_EQ(captions, (QStringList{"Copy", "Copy entry"}));
+    const QStringList captions =
+        TranslationMenuOver(w().ListBox2, c.row, [&](QMenu* menu) { Trigger(menu, c.caption); });
+    EXPECT_EQ(captions, (QStringList{"Copy", "Copy entry", "", c.look_up}));
     EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
     EXPECT_EQ(w().ListBox2->currentRow(), -1) << "the menu selects nothing";
   }
@@ -734,6 +752,18 @@ TEST_F(WindowExtrasTest, CtrlCCopiesTheSelectedTranslationLine) {
   w().form().ListBox2.SetItemIndex(1);
   QTest::keyClick(w().ListBox2, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "short");
+}
+
+// "Look up TERM" goes to the other direction through the tab and types the term into the
+// search box, as a user would.
+TEST_F(WindowExtrasTest, TranslationMenuLooksATermUpInTheOtherDirection) {
+  Open();
+  ASSERT_EQ(w().TabSet1->currentIndex(), 0);
+  TranslationMenuOver(w().ListBox2, 1, [](QMenu* menu) { Trigger(menu, "Look up short"); });
+  EXPECT_EQ(w().TabSet1->currentIndex(), 1);
+  EXPECT_EQ(state().CurrentDirection, 1);
+  EXPECT_EQ(w().Edit1->text(), "short");
+  EXPECT_EQ(w().form().Edit1.Text(), "short");
 }
 
 TEST_F(WindowExtrasTest, WheelOverTheHeadwordListMovesTheScrollBar) {

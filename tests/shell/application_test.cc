@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "dictionary/dictionary_writer.h"
 #include "recording_application.h"
+#include "shell/error_box_title.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"
 
@@ -37,9 +39,11 @@ class ApplicationSequenceTest : public ::testing::Test {
 
 TEST_F(ApplicationSequenceTest, StartUpAndShutdownRunInTheirOrder) {
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(app_.journal, (Journal{"title Zelvora 95", "create Form1", "show Form1 with 12 rows",
-                                   "create AboutBox", "event loop", "destroy windows"}))
+  EXPECT_EQ(app_.journal,
+            (Journal{"title Zelvora 95", "create Form1", "show Form1 with 12 rows",
+                     "create AboutBox", "event loop", "destroy AboutBox", "destroy Form1"}))
       << "the start-up has filled the list before the window is shown";
+  EXPECT_EQ(ErrorBoxTitle(), "Zelvora 95") << "the error boxes' caption, set before any window";
   EXPECT_EQ(app_.settings_path, settings_);
 }
 
@@ -48,7 +52,7 @@ TEST_F(ApplicationSequenceTest, AStartUpErrorIsShownBeforeTheWindowWhichStillOpe
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(app_.journal, (Journal{"title Zelvora 95", "create Form1", "error File not found.",
                                    "show Form1 with 0 rows", "create AboutBox", "event loop",
-                                   "destroy windows"}));
+                                   "destroy AboutBox", "destroy Form1"}));
 }
 
 TEST_F(ApplicationSequenceTest, WithoutAPathTheSettingsAreTheRunningProgramsOwn) {
@@ -65,7 +69,7 @@ TEST_F(ApplicationSequenceTest, TheAboutItemShowsTheCountsReadAtStartUpOnEverySh
     form.About.UserChoose();
   };
   Run();
-  const Journal showings(app_.journal.begin() + 5, app_.journal.end() - 1);
+  const Journal showings(app_.journal.begin() + 5, app_.journal.end() - 2);
   EXPECT_EQ(showings, (Journal{"focus OKButton", "show AboutBox: 40 words, 1234 words",
                                "focus OKButton", "show AboutBox: 40 words, 1234 words"}))
       << "OK takes the focus, then FormActivate writes the counts";
@@ -117,6 +121,25 @@ TEST_F(ApplicationSequenceTest, TheSessionsEndClosesWithoutTheSettingsAndQuitsWi
     EXPECT_EQ(std::count(app.journal.begin(), app.journal.end(), "quit 0"), c.quits ? 1 : 0);
     EXPECT_EQ(SettingsWritten(), c.settings_written);
   }
+}
+
+// The system's request to end: inside the loop it quits with 0; before the loop (while the
+// start-up showed an error) the loop does not run. The windows go without the close, so no
+// settings are written.
+TEST_F(ApplicationSequenceTest, ATerminationRequestEndsWithZeroWithoutTheSettings) {
+  RecordingApplication during;
+  during.inside = [&](MainForm&) { TerminationRequest(during); };
+  EXPECT_EQ(RunApplication(during, settings_), 0);
+  EXPECT_EQ(std::count(during.journal.begin(), during.journal.end(), "quit 0"), 1);
+  EXPECT_FALSE(SettingsWritten());
+
+  RecordingApplication before;
+  before.terminated = true;
+  before.inside = [](MainForm&) { ADD_FAILURE() << "the event loop ran"; };
+  EXPECT_EQ(RunApplication(before, settings_), 0);
+  EXPECT_EQ(std::count(before.journal.begin(), before.journal.end(), "event loop"), 0);
+  EXPECT_EQ(before.journal.back(), "destroy Form1");
+  EXPECT_FALSE(SettingsWritten());
 }
 
 TEST_F(ApplicationSequenceTest, OnlyAFailedSettingsWriteStopsTheClose) {

@@ -82,11 +82,21 @@ class RecordingApplication : public ApplicationHost {
     return 0;
   }
   void Quit(int code) override { journal.push_back("quit " + std::to_string(code)); }
-  void DestroyWindows() override {
-    journal.push_back("destroy windows");
+  void ListenForHandOvers(MainForm&, platform::InstanceChannel&) override {
+    journal.push_back("listen for hand-overs");
+  }
+  bool TerminationRequested() const override { return terminated; }
+  void DestroyAboutBox() override {
+    journal.push_back("destroy AboutBox");
     about_.reset();
+  }
+  void DestroyMainWindow() override {
+    journal.push_back("destroy Form1");
     form_.reset();
   }
+
+  // The system asked the program to end before the event loop.
+  bool terminated = false;
 
  private:
   RecordingWindow window_{journal};

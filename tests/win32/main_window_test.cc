@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "browser/form/layout.h"
 #include "platform/win32/wide_text.h"
@@ -242,18 +243,18 @@ void PutOnClipboard(const wchar_t* text) {
   CloseClipboard();
 }
 
-// The popup menu that TrackPopupMenu shows: a key goes to it from a timer, which its modal loop
+// The popup menu that TrackPopupMenu shows: keys go to it from a timer, which its modal loop
 // runs.
-UINT menu_key = 0;
+std::vector<UINT> menu_keys;
 void CALLBACK PressInPopupMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND menu = FindWindowW(L"#32768", nullptr);
   if (menu == nullptr || !IsWindowVisible(menu)) return;
   KillTimer(nullptr, timer);
-  if (menu_key == VK_ESCAPE) {
+  if (menu_keys == std::vector<UINT>{VK_ESCAPE}) {
     EndMenu();
     return;
   }
-  PostMessageW(menu, WM_KEYDOWN, menu_key, 0);
+  for (UINT key : menu_keys) PostMessageW(menu, WM_KEYDOWN, key, 0);
   PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
 }
 
@@ -277,20 +278,23 @@ TEST_F(MainWindowTest, TheTranslationListCopiesWithCtrlCAndItsContextMenu) {
   SetKeyboardState(keys);
   EXPECT_EQ(ClipboardText(), line);
 
-  // The context menu over the line: "Copy", then "Copy entry"; Esc closes it with nothing.
+  // The context menu over the line: "Copy", then "Copy entry" (before the line's "Look up");
+  // Esc closes it with nothing.
   RECT row{};
   SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
   POINT at{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
   ClientToScreen(list, &at);
   const struct {
     const char* name;
-    UINT key;  // the key that walks to the command before Enter
+    std::vector<UINT> keys;  // the keys that walk to the command before Enter
     std::string clipboard;
-  } cases[] = {{"Copy", VK_DOWN, line}, {"Copy entry", VK_UP, line}, {"closed", VK_ESCAPE, "-"}};
+  } cases[] = {{"Copy", {VK_DOWN}, line},
+               {"Copy entry", {VK_DOWN, VK_DOWN}, line},
+               {"closed", {VK_ESCAPE}, "-"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PutOnClipboard(L"-");
-    menu_key = c.key;
+    menu_keys = c.keys;
     SetTimer(nullptr, 0, 50, PressInPopupMenu);
     SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
     Pump();
@@ -605,6 +609,79 @@ TEST_F(LargeDictionaryTest, TheThumbDraggedPastSixtyFiveThousandMovesTheListTher
   EXPECT_EQ(Top(), position);
   EXPECT_EQ(Rows(w().ListBox1->hwnd()).front(), GeneratedHeadword(position));
   EXPECT_EQ(state().CurrentIndex, 0);  // the current entry stays
+}
+
+// The entries of the popup menu that TrackPopupMenu shows, read from its window, a separator
+// as "-"; the menu is closed once they are read.
+std::vector<std::string> shown_entries;
+void CALLBACK ReadPopupMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu)) return;
+  KillTimer(nullptr, timer);
+  auto* entries = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < GetMenuItemCount(entries); ++i) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW entry{};
+    entry.cbSize = sizeof entry;
+    entry.fMask = MIIM_FTYPE | MIIM_STRING;
+    entry.dwTypeData = text;
+    entry.cch = 255;
+    GetMenuItemInfoW(entries, static_cast<UINT>(i), TRUE, &entry);
+    shown_entries.push_back((entry.fType & MFT_SEPARATOR) != 0 ? "-"
+                                                              : platform::TextFromWide(text));
+  }
+  EndMenu();
+}
+
+// The look-up entries follow the line the menu opens over: those that a line does not need
+// leave the menu, and come back in their places for a line that needs them.
+TEST_F(MainWindowTest, TheTranslationMenuShowsALookUpForEachTermOfTheLine) {
+  ASSERT_TRUE(Open().empty());
+  SettleAtStart();
+  HWND list = w().ListBox2->hwnd();
+  const struct {
+    const char* line;
+    std::vector<std::string> entries;
+  } cases[] = {
+      {"x  -  one; two", {"Copy", "Copy entry", "-", "Look up one", "Look up two"}},
+      {"------", {"Copy", "Copy entry"}},
+      {"x  -  three", {"Copy", "Copy entry", "-", "Look up three"}},
+      {"x  -  a; b; c", {"Copy", "Copy entry", "-", "Look up a", "Look up b", "Look up c"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    w().form().ListBox2.Clear();
+    w().form().ListBox2.Add(c.line);
+    RECT row{};
+    SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    POINT at{row.left + 5, (row.top + row.bottom) / 2};
+    ClientToScreen(list, &at);
+    shown_entries.clear();
+    SetTimer(nullptr, 0, 50, ReadPopupMenu);
+    SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+    Pump();
+    EXPECT_EQ(shown_entries, c.entries);
+  }
+}
+
+// The translation list's context menu, chosen from the keyboard as the menu's loop takes the
+// keys: Up selects the last command, "Look up t0" for the line "t0"; Return runs it, which
+// switches to the other direction and types the term into the search box.
+TEST_F(MainWindowTest, TheTranslationMenuLooksATermUpInTheOtherDirection) {
+  Open();
+  SettleAtStart();
+  HWND list = w().ListBox2->hwnd();
+  ASSERT_EQ(Rows(list), std::vector<std::string>{"t0"});
+  RECT row{};
+  SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+  POINT at{row.left + 5, (row.top + row.bottom) / 2};
+  ClientToScreen(list, &at);
+  PostMessageW(list, WM_KEYDOWN, VK_UP, 0);
+  PostMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+  Pump();
+  EXPECT_EQ(state().CurrentDirection, 1);
+  EXPECT_EQ(EditText(), "t0");
 }
 
 }  // namespace

@@ -2,23 +2,6 @@
 
 namespace zelvora {
 
-namespace {
-
-std::string& Title() {
-  static std::string title;
-  return title;
-}
-
-}  // namespace
-
-void SetErrorBoxTitle(std::string title) {
-  Title() = std::move(title);
-}
-
-const std::string& ErrorBoxTitle() {
-  return Title();
-}
-
 int TitleBarWidth(int caption_width, int line_height) {
   return caption_width + 8 * line_height;
 }

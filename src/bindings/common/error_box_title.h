@@ -1,13 +1,10 @@
-// The caption of every error box: the application's title, which the shell's start-up sets
-// before any window exists (ApplicationHost::SetTitle); and the room its title bar needs.
+// The error box's caption (the shell's, set before any window exists) and the room its title
+// bar needs.
 #pragma once
 
-#include <string>
+#include "shell/error_box_title.h"
 
 namespace zelvora {
-
-void SetErrorBoxTitle(std::string title);
-const std::string& ErrorBoxTitle();
 
 // The least width of a title bar that shows a caption `caption_width` wide whole, in a bold
 // face `line_height` high. Beside the caption the desktop puts the window's icon and the close

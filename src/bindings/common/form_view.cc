@@ -4,6 +4,7 @@
 
 #include "bindings/common/edit_input.h"
 #include "browser/controls/virtual_keys.h"
+#include "shell/accessible_names.h"
 
 namespace zelvora {
 
@@ -26,8 +27,11 @@ FormView::~FormView() {
   }
 }
 
-WidgetId FormView::Create(const WidgetDeclaration& declaration) {
+WidgetId FormView::Create(WidgetDeclaration declaration) {
   const auto id = static_cast<WidgetId>(widgets_.size());
+  if (!IsMenuEntry(declaration.kind)) {
+    declaration.accessible_name = AccessibleNameOf(declaration.name).value_or(std::string_view());
+  }
   widgets_.push_back(declaration);
   primitives_.CreateWidget(id, declaration);
   return id;
@@ -74,7 +78,9 @@ void FormView::BuildMenu(const std::vector<MenuItem*>& items, WidgetId parent,
       BuildMenu(item->items(), submenu, kind_of_menu);
       continue;
     }
-    const WidgetId command = Create({WidgetKind::kCommand, item->name(), nullptr, item, parent});
+    const WidgetKind kind = item->IsSeparator() ? WidgetKind::kSeparator : WidgetKind::kCommand;
+    const WidgetId command = Create({kind, item->name(), nullptr, item, parent});
+    if (!item->Visible()) primitives_.SetVisible(command, false);
     if (item->checkable()) {
       checks_.push_back(std::make_unique<CheckMirror>(
           *item, [this, command](bool checked) { primitives_.SetChecked(command, checked); }));
@@ -182,7 +188,13 @@ bool FormView::ContextMenu(Control& control, int row) {
   }
   if (popup == kNoWidget) return false;
   menu->Popup(row);
-  for (MenuItem* item : menu->items) primitives_.SetEnabled(IdOf(item), item->Enabled());
+  for (MenuItem* item : menu->items) {
+    const WidgetId id = IdOf(item);
+    primitives_.SetVisible(id, item->Visible());
+    if (item->IsSeparator()) continue;
+    primitives_.SetCaption(id, item->Caption());
+    primitives_.SetEnabled(id, item->Enabled());
+  }
   primitives_.OpenPopupMenu(popup);
   return true;
 }

@@ -92,7 +92,8 @@ class FormView : public FocusTracker::Observer {
   bool HoldsSize(ShowState state) const;
 
  private:
-  WidgetId Create(const WidgetDeclaration& declaration);
+  // Makes the widget, a control's with its declared accessible name.
+  WidgetId Create(WidgetDeclaration declaration);
   void BuildMenu(const std::vector<MenuItem*>& items, WidgetId parent, WidgetKind kind_of_menu);
 
   Binding binding_;

@@ -25,12 +25,13 @@ enum class WidgetKind {
   kTabStrip,   // TabSet1, the strip along the bottom with its tabs
   kSubmenu,    // a menu item with items of its own, on the menu bar or in another submenu
   kCommand,    // a menu item without items
+  kSeparator,  // a line between a menu's items (a menu item captioned "-")
   kPopupMenu,  // a control's context menu; its commands are made inside it
 };
 
 constexpr bool IsMenuEntry(WidgetKind kind) {
   return kind == WidgetKind::kSubmenu || kind == WidgetKind::kCommand ||
-         kind == WidgetKind::kPopupMenu;
+         kind == WidgetKind::kSeparator || kind == WidgetKind::kPopupMenu;
 }
 
 struct WidgetDeclaration {
@@ -46,6 +47,8 @@ struct WidgetDeclaration {
   // A list with a scroll bar of its own, as it needs one; a list that an outside scroll bar
   // moves has none.
   bool own_scroll_bar = false;
+  // What a screen reader says for a control whose own text does not name it; empty for none.
+  std::string_view accessible_name;
 };
 
 class ViewPrimitives {
@@ -60,6 +63,10 @@ class ViewPrimitives {
   // A checkable command's check mark; a command whether it can be chosen.
   virtual void SetChecked(WidgetId id, bool checked) = 0;
   virtual void SetEnabled(WidgetId id, bool enabled) = 0;
+  // A command's or separator's showing in its menu, and a command's caption ("&" marks the
+  // access letter), which a context menu sets each time it opens.
+  virtual void SetVisible(WidgetId id, bool visible) = 0;
+  virtual void SetCaption(WidgetId id, const std::string& caption) = 0;
   virtual bool HasFocus(WidgetId id) const = 0;
   // Gives the widget the keyboard focus; a window that is not shown yet gives it none.
   virtual void SetFocus(WidgetId id) = 0;

@@ -109,7 +109,7 @@ void TAboutBox::ShowModal() {
 }
 
 void TAboutBox::ShowErrorMessage(const std::string& text) {
-  ShowErrorBox(text);
+  ShowErrorBox(this, text);
 }
 
 void TAboutBox::OpenDocument(const platform::NativePath& folder, std::string_view name) {

@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "bindings/qt/about_box.h"
+#include "bindings/qt/accessible_names.h"
 #include "bindings/qt/error_box.h"
+#include "bindings/qt/hand_over_listener.h"
 #include "bindings/qt/main_window.h"
+#include "bindings/qt/tab_bar_accessible.h"
 #include "platform/termination_signal.h"
 
 namespace zelvora {
@@ -21,14 +24,16 @@ struct TerminationSignal::Impl {
   bool received = false;
 };
 
-TerminationSignal::TerminationSignal() : impl_(std::make_unique<Impl>()) {
+TerminationSignal::TerminationSignal(std::function<void()> received)
+    : impl_(std::make_unique<Impl>()) {
   impl_->notifier =
       std::make_unique<QSocketNotifier>(impl_->pipe.read_descriptor(), QSocketNotifier::Read);
-  QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [this] {
-    impl_->pipe.Drain();
-    impl_->received = true;
-    QCoreApplication::exit(0);
-  });
+  QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated,
+                   [this, received = std::move(received)] {
+                     impl_->pipe.Drain();
+                     impl_->received = true;
+                     received();
+                   });
 }
 
 bool TerminationSignal::received() const {
@@ -55,15 +60,12 @@ QtApplication::QtApplication(QApplication& app) : app_(app) {
 }
 
 QtApplication::~QtApplication() {
-  DestroyWindows();
+  zelvora::DestroyWindows(*this);
   Application = nullptr;
 }
 
-void QtApplication::SetTitle(const std::string& title) {
-  SetErrorBoxTitle(title);
-}
-
 MainForm& QtApplication::CreateMainWindow(const platform::NativePath& settings_path) {
+  PresentTabStripsAsPageTabLists();  // before the strip's accessible object is first asked for
   form_ = std::make_unique<TForm1>(settings_path);
   return form_->form();
 }
@@ -72,27 +74,43 @@ AboutForm& QtApplication::CreateAboutBox(std::function<std::int32_t(int)> word_c
   // Owned by the main window: the desktop keeps it with the window, with dialog hints.
   about_ = std::make_unique<TAboutBox>(std::move(word_count), form_.get());
   AboutBox = about_.get();
+  NameForScreenReaders(*about_);
   return about_->form();
 }
 
 int QtApplication::RunEventLoop() {
-  return termination_.received() ? 0 : app_.exec();
+  return app_.exec();
 }
 
 void QtApplication::Quit(int code) {
   QCoreApplication::exit(code);
 }
 
-void QtApplication::DestroyWindows() {
+void QtApplication::ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) {
+  hand_overs_ = std::make_unique<HandOverListener>(form, *form_, channel);
+}
+
+void QtApplication::StopHandOvers() {
+  hand_overs_.reset();
+}
+
+void QtApplication::DestroyAboutBox() {
   AboutBox = nullptr;
   about_.reset();
+}
+
+void QtApplication::DestroyMainWindow() {
   form_.reset();
 }
 
 int RunApplication(QApplication& app, std::string settings_path) {
-  // SIGTERM ends the program with 0 from the start, also while the start-up shows an error.
   QtApplication host(app);
   return RunApplication(host, std::move(settings_path));
+}
+
+int RunApplication(QApplication& app, const StartRequest& start) {
+  QtApplication host(app);
+  return RunApplication(host, {}, start);
 }
 
 }  // namespace zelvora

@@ -15,6 +15,7 @@ class QApplication;
 
 namespace zelvora {
 
+class HandOverListener;
 class TAboutBox;
 class TForm1;
 
@@ -29,12 +30,14 @@ extern QtApplication* Application;
 // the exit code, 0. `settings_path` is the settings file; empty means the one named after the
 // running program.
 int RunApplication(QApplication& app, std::string settings_path = {});
+// The same with what the start brings: a word to look up and the viewer's channel.
+int RunApplication(QApplication& app, const StartRequest& start);
 
-// Ends the event loop with exit code 0 when the process receives SIGTERM, without closing the
-// main window. One instance per process.
+// Watches for SIGTERM from its creation on and runs `received` when it comes (the shell's
+// TerminationRequest). One instance per process.
 class TerminationSignal {
  public:
-  TerminationSignal();
+  explicit TerminationSignal(std::function<void()> received);
   ~TerminationSignal();
   TerminationSignal(const TerminationSignal&) = delete;
   TerminationSignal& operator=(const TerminationSignal&) = delete;
@@ -48,26 +51,30 @@ class TerminationSignal {
 };
 
 // Qt's application object, windows and event loop for the shell's sequence. The desktop's
-// session requests go to the shell's session rule; SIGTERM ends the event loop with 0.
+// session requests go to the shell's session rule, and SIGTERM to its TerminationRequest.
 class QtApplication : public ApplicationHost {
  public:
   explicit QtApplication(QApplication& app);
   ~QtApplication() override;
 
-  void SetTitle(const std::string& title) override;
   MainForm& CreateMainWindow(const platform::NativePath& settings_path) override;
   AboutForm& CreateAboutBox(std::function<std::int32_t(int direction)> word_count) override;
   int RunEventLoop() override;
   void Quit(int code) override;
-  void DestroyWindows() override;
+  bool TerminationRequested() const override { return termination_.received(); }
+  void ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) override;
+  void StopHandOvers() override;
+  void DestroyAboutBox() override;
+  void DestroyMainWindow() override;
 
  private:
   QApplication& app_;
-  TerminationSignal termination_;
+  TerminationSignal termination_{[this] { TerminationRequest(*this); }};
   // The session requests reach this host only while it exists.
   QObject session_receiver_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TAboutBox> about_;
+  std::unique_ptr<HandOverListener> hand_overs_;
 };
 
 }  // namespace zelvora

@@ -6,14 +6,8 @@
 #include <QWindow>
 
 #include "bindings/qt/desktop_frame.h"
-#include "bindings/qt/main_window.h"
 
 namespace zelvora {
-
-QWidget* DialogOwner() {
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  return Form1;
-}
 
 namespace {
 

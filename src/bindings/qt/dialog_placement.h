@@ -6,10 +6,6 @@ class QWidget;
 
 namespace zelvora {
 
-// The window that owns a new dialog: the active window of the program, else the main window
-// (also while it is still hidden during the start-up), else none.
-QWidget* DialogOwner();
-
 // Moves `dialog`, whose size is final, so that its frame is centred on its owner's screen.
 // Before the first showing Qt does not know the frame yet: the window manager is asked which
 // frame the dialog will get, and without an answer the owner's frame, which the same desktop

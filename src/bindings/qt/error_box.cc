@@ -7,6 +7,7 @@
 
 #include "bindings/qt/dialog_placement.h"
 #include "bindings/qt/qt_text.h"
+#include "browser/form/error_box_owner.h"
 #include "browser/form/main_form.h"
 
 namespace zelvora {
@@ -44,9 +45,18 @@ int CaptionRoom(const QString& caption) {
   return TitleBarWidth(metrics.horizontalAdvance(caption), metrics.height());
 }
 
-void ShowErrorBox(const std::string& text) {
-  ErrorMessageBox box(ToQString(ErrorBoxTitle()), ToQString(text), DialogOwner());
+void ShowErrorBox(QWidget* failing, const std::string& text) {
+  const bool owned =
+      ErrorBoxOwnerOf(failing != nullptr && failing->isVisible()) == ErrorBoxOwner::kFailingWindow;
+  ErrorMessageBox box(ToQString(ErrorBoxTitle()), ToQString(text), owned ? failing : nullptr);
   box.setObjectName("ErrorBox");
+  if (!owned) {
+    // A box of its own: modal for every window of the program, and in front.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.raise();
+    box.activateWindow();
+  }
   box.exec();
 }
 

@@ -8,12 +8,14 @@
 #include "bindings/common/error_box_title.h"
 
 class QString;
+class QWidget;
 
 namespace zelvora {
 
-// Shows the modal box with `text` (Windows-1252, the message with "." already appended) and
+// Shows the modal box with `text` (Windows-1252, the message with "." already appended) for an
+// event of `failing` (the main window or the About box), owned as ErrorBoxOwnerOf says, and
 // returns when the user has closed it.
-void ShowErrorBox(const std::string& text);
+void ShowErrorBox(QWidget* failing, const std::string& text);
 
 // The least width of a window whose title bar shows `caption` whole.
 int CaptionRoom(const QString& caption);

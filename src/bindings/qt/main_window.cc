@@ -101,6 +101,12 @@ TForm1::~TForm1() {
 void TForm1::CreateWidget(WidgetId id, const WidgetDeclaration& declaration) {
   QObject* made =
       IsMenuEntry(declaration.kind) ? CreateMenuEntry(id, declaration) : CreateControl(declaration);
+  if (!declaration.accessible_name.empty()) {
+    // The tab strip's bar is what a screen reader finds, presented as a page tab list.
+    QWidget* named =
+        declaration.kind == WidgetKind::kTabStrip ? TabSet1 : static_cast<QWidget*>(made);
+    named->setAccessibleName(ToQString(declaration.accessible_name));
+  }
   widgets_.resize(static_cast<std::size_t>(id) + 1, nullptr);
   widgets_[static_cast<std::size_t>(id)] = made;
 }
@@ -180,6 +186,12 @@ QObject* TForm1::CreateMenuEntry(WidgetId id, const WidgetDeclaration& declarati
   }
   auto* action = new QAction(caption, parent);
   action->setObjectName(name);
+  if (declaration.kind == WidgetKind::kSeparator) {
+    action->setText(QString());
+    action->setSeparator(true);
+    parent->addAction(action);
+    return action;
+  }
   action->setCheckable(declaration.item->checkable());
   parent->addAction(action);
   connect(action, &QAction::triggered, this, [this, id] {
@@ -203,6 +215,14 @@ void TForm1::SetChecked(WidgetId id, bool checked) {
 
 void TForm1::SetEnabled(WidgetId id, bool enabled) {
   As<QAction>(id)->setEnabled(enabled);
+}
+
+void TForm1::SetVisible(WidgetId id, bool visible) {
+  As<QAction>(id)->setVisible(visible);
+}
+
+void TForm1::SetCaption(WidgetId id, const std::string& caption) {
+  As<QAction>(id)->setText(ToQString(caption));
 }
 
 bool TForm1::HasFocus(WidgetId id) const {
@@ -232,7 +252,7 @@ int TForm1::MeasureLayoutUnit() {
 }
 
 void TForm1::ShowErrorMessage(const std::string& text) {
-  ShowErrorBox(text);
+  ShowErrorBox(this, text);
 }
 
 void TForm1::ShowWindow() {

@@ -53,6 +53,8 @@ class TForm1 : public QMainWindow, public WindowHost, public ViewPrimitives {
   void SetGeometry(WidgetId id, const Bounds& bounds) override;
   void SetChecked(WidgetId id, bool checked) override;  // of the QAction
   void SetEnabled(WidgetId id, bool enabled) override;
+  void SetVisible(WidgetId id, bool visible) override;
+  void SetCaption(WidgetId id, const std::string& caption) override;
   bool HasFocus(WidgetId id) const override;
   void SetFocus(WidgetId id) override;  // Qt::OtherFocusReason
   void SetTabOrder(const std::vector<WidgetId>& order) override;

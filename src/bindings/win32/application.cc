@@ -3,27 +3,34 @@
 #include "bindings/win32/about_box.h"
 #include "bindings/win32/application_window.h"
 #include "bindings/win32/error_box.h"
+#include "bindings/win32/hand_over_receiver.h"
 #include "bindings/win32/main_window.h"
 #include "platform/folders.h"
 #include "platform/win32/wide_text.h"
 #include "shell/last_resort.h"
+
+// After windows.h, which the binding's headers bring.
+#include <objbase.h>
 
 namespace zelvora {
 
 TAboutBox* AboutBox = nullptr;
 
 Win32Application::Win32Application() {
+  // The tab strip's accessible object is handed to screen readers through COM
+  // (LresultFromObject), which the window's thread has to have joined.
+  com_ready_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   application_window_ = std::make_unique<ApplicationWindow>();
 }
 
 Win32Application::~Win32Application() {
-  DestroyWindows();
+  zelvora::DestroyWindows(*this);
+  if (com_ready_) CoUninitialize();
 }
 
 void Win32Application::SetTitle(const std::string& title) {
-  SetErrorBoxTitle(title);
   application_window_->SetTitle(title);
 }
 
@@ -65,15 +72,33 @@ void Win32Application::Quit(int code) {
   PostQuitMessage(code);
 }
 
-void Win32Application::DestroyWindows() {
+void Win32Application::ListenForHandOvers(MainForm& form, platform::InstanceChannel&) {
+  hand_overs_ = std::make_unique<HandOverReceiver>(form, form_->hwnd());
+  form_->set_hand_overs(hand_overs_.get());
+}
+
+void Win32Application::StopHandOvers() {
+  if (form_) form_->set_hand_overs(nullptr);
+  hand_overs_.reset();
+}
+
+void Win32Application::DestroyAboutBox() {
   AboutBox = nullptr;
   about_.reset();
+}
+
+void Win32Application::DestroyMainWindow() {
   form_.reset();
 }
 
 int RunWin32Application(std::string settings_path) {
   Win32Application host;
   return RunApplication(host, std::move(settings_path));
+}
+
+int RunWin32Application(const StartRequest& start) {
+  Win32Application host;
+  return RunApplication(host, {}, start);
 }
 
 void EnterProgramFolder() {

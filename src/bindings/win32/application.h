@@ -12,6 +12,7 @@
 namespace zelvora {
 
 class ApplicationWindow;
+class HandOverReceiver;
 class TAboutBox;
 class TForm1;
 
@@ -23,8 +24,7 @@ class Win32Application : public ApplicationHost {
   Win32Application();
   ~Win32Application() override;
 
-  // The caption of the error boxes and the text of the application window, the program's
-  // task-bar button.
+  // The text of the application window, the program's task-bar button.
   void SetTitle(const std::string& title) override;
   // The main window, owned by the application window.
   MainForm& CreateMainWindow(const platform::NativePath& settings_path) override;
@@ -33,20 +33,28 @@ class Win32Application : public ApplicationHost {
   // the tab order (Tab); Esc and Enter reach the search box.
   int RunEventLoop() override;
   void Quit(int code) override;
-  void DestroyWindows() override;
+  // The words of later starts arrive as WM_COPYDATA at the main window, found by its class.
+  void ListenForHandOvers(MainForm& form, platform::InstanceChannel& channel) override;
+  void StopHandOvers() override;
+  void DestroyAboutBox() override;
+  void DestroyMainWindow() override;
 
  private:
   // Declared first, so that it goes last: it owns the main window.
   std::unique_ptr<ApplicationWindow> application_window_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TAboutBox> about_;
+  std::unique_ptr<HandOverReceiver> hand_overs_;
   bool quit_ = false;
   int exit_code_ = 0;
+  bool com_ready_ = false;
 };
 
 // The shell's start-up and shutdown on Windows; returns the exit code, 0. `settings_path` is
 // the settings file; empty means the one named after the running program.
 int RunWin32Application(std::string settings_path = {});
+// The same with what the start brings: a word to look up and the viewer's claim.
+int RunWin32Application(const StartRequest& start);
 
 // The folder of the running program's file becomes the current folder, so that the program
 // finds its dictionaries by bare name beside it wherever it was unpacked.

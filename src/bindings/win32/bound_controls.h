@@ -5,11 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bindings/common/form_view.h"
 #include "bindings/common/tab_strip_layout.h"
+#include "bindings/common/wheel.h"
+#include "bindings/win32/tab_set_facts.h"
+#include "bindings/win32/tab_strip_accessible.h"
 #include "bindings/win32/win32_api.h"
 #include "browser/controls/edit_box.h"
 #include "browser/controls/list_box.h"
@@ -152,6 +156,9 @@ class BoundTabs : public SubclassedWindow, public TabSet::Observer {
   void Paint(HDC dc) const;
 
   TabSet& control_;
+  // What a screen reader finds in the strip (WM_GETOBJECT).
+  std::unique_ptr<TabSetFacts> facts_;
+  std::unique_ptr<TabStripAccessibility> accessibility_;
   std::vector<std::wstring> captions_;  // "&" marks the access letter, as DrawText takes it
   HFONT font_ = nullptr;
   const double scale_;

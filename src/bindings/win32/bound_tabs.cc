@@ -51,11 +51,14 @@ BoundTabs::BoundTabs(FormView& view, TabSet& control, HWND hwnd)
   for (const std::string& caption : control.Tabs()) {
     captions_.push_back(platform::WideFromText(caption));
   }
+  facts_ = std::make_unique<TabSetFacts>(view, control, *this);
+  accessibility_ = std::make_unique<TabStripAccessibility>(hwnd, *facts_);
   control_.set_observer(this);
 }
 
 BoundTabs::~BoundTabs() {
   control_.set_observer(nullptr);
+  accessibility_.reset();
 }
 
 void BoundTabs::TabIndexChanged(int) {
@@ -142,6 +145,9 @@ LRESULT BoundTabs::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
+    case WM_GETOBJECT:
+      if (const LRESULT answer = accessibility_->Answer(wparam, lparam); answer != 0) return answer;
+      return Default(message, wparam, lparam);
     case WM_LBUTTONDOWN: {
       // The press chooses, as on the system's tab control; the strip takes no focus.
       const int x = static_cast<short>(LOWORD(lparam));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "browser/form/error_box_owner.h"
 #include "browser/form/main_form.h"
 #include "browser/form/window_host.h"
 #include "platform/win32/wide_text.h"
@@ -116,7 +117,7 @@ int CaptionFrameWidth(HWND box) {
 
 void ShowStopBox(HWND owner, const std::string& text, const std::string& caption) {
   UINT style = MB_ICONSTOP | MB_OK;
-  if (owner == nullptr || !IsWindowVisible(owner)) {
+  if (ErrorBoxOwnerOf(owner != nullptr && IsWindowVisible(owner)) == ErrorBoxOwner::kNone) {
     owner = nullptr;
     style |= MB_TASKMODAL | MB_SETFOREGROUND;
   }

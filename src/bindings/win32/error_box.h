@@ -11,10 +11,10 @@
 namespace zelvora {
 
 // A message box with `text` and `caption` (Windows-1252), the stop icon and OK; returns on OK.
-// It is owned by `owner` while that is on the screen. Otherwise (null, or the main window
-// still hidden during the start-up) it is a box of its own, with its own task-bar button,
-// modal for the program's windows and brought to the front. It is made wide enough for its
-// whole caption.
+// It is owned as ErrorBoxOwnerOf says: by `owner`, the window whose event failed, while that
+// is on the screen; else (null, or the main window still hidden during the start-up) it is a
+// box of its own, with its own task-bar button, modal for the program's windows (MB_TASKMODAL)
+// and brought to the front. It is made wide enough for its whole caption.
 void ShowStopBox(HWND owner, const std::string& text, const std::string& caption);
 
 // The error box: a stop box captioned with the application title.

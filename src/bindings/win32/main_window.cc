@@ -4,7 +4,9 @@
 
 #include "bindings/common/mirrors.h"
 #include "bindings/common/window_report.h"
+#include "bindings/win32/control_labels.h"
 #include "bindings/win32/error_box.h"
+#include "bindings/win32/hand_over_receiver.h"
 #include "bindings/win32/resource_ids.h"
 #include "bindings/win32/window_class.h"
 #include "browser/form/layout.h"
@@ -17,7 +19,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"TForm1";
+constexpr const wchar_t* kWindowClass = kMainWindowClass;
 // Menu commands are numbered from here; none is IDOK or IDCANCEL, which the dialog keys send.
 constexpr UINT kFirstCommand = 100;
 
@@ -106,8 +108,14 @@ void TForm1::CreateWidget(WidgetId id, const WidgetDeclaration& declaration) {
   if (IsMenuEntry(declaration.kind)) {
     CreateMenuEntry(id, declaration);
   } else {
-    widgets_[static_cast<std::size_t>(id)].window = CreateControl(declaration);
-    SetWindowLongPtrW(widgets_[static_cast<std::size_t>(id)].window, GWLP_ID, kFirstChild + id);
+    Widget& widget = widgets_[static_cast<std::size_t>(id)];
+    widget.window = CreateControl(declaration);
+    SetWindowLongPtrW(widget.window, GWLP_ID, kFirstChild + id);
+    // The painted tab strip answers a screen reader with its own accessible object.
+    if (!declaration.accessible_name.empty() && declaration.kind != WidgetKind::kTabStrip) {
+      widget.label = LabelForScreenReaders(hwnd_, widget.window, declaration.accessible_name,
+                                           declaration.kind == WidgetKind::kEdit);
+    }
   }
 }
 
@@ -168,15 +176,18 @@ void TForm1::CreateMenuEntry(WidgetId id, const WidgetDeclaration& declaration) 
   HMENU parent = declaration.parent == kNoWidget
                      ? MainMenu1
                      : widgets_.at(static_cast<std::size_t>(declaration.parent)).menu;
-  const std::wstring caption = platform::WideFromText(declaration.item->Caption());
+  widget.holder = parent;
+  widget.caption = platform::WideFromText(declaration.item->Caption());
   if (declaration.kind == WidgetKind::kSubmenu) {
     widget.menu = CreatePopupMenu();
-    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(widget.menu), caption.c_str());
+    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(widget.menu), widget.caption.c_str());
     return;
   }
   widget.menu = parent;  // a command is an entry of the menu that holds it
   widget.command = kFirstCommand + static_cast<UINT>(id);
-  AppendMenuW(parent, MF_STRING, widget.command, caption.c_str());
+  widget.separator = declaration.kind == WidgetKind::kSeparator;
+  AppendMenuW(parent, widget.separator ? MF_SEPARATOR : MF_STRING, widget.command,
+              widget.separator ? nullptr : widget.caption.c_str());
 }
 
 UINT TForm1::CommandOf(const MenuItem& item) const {
@@ -194,8 +205,45 @@ void TForm1::SetChecked(WidgetId id, bool checked) {
 }
 
 void TForm1::SetEnabled(WidgetId id, bool enabled) {
-  const Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+  Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+  widget.enabled = enabled;
   EnableMenuItem(widget.menu, widget.command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void TForm1::SetVisible(WidgetId id, bool visible) {
+  // A Windows menu hides no entry: a hidden one is taken out, and a shown one goes back after
+  // the shown entries that were made before it in the same menu.
+  Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+  if (widget.visible == visible) return;
+  widget.visible = visible;
+  if (!visible) {
+    RemoveMenu(widget.holder, widget.command, MF_BYCOMMAND);
+    return;
+  }
+  UINT place = 0;
+  for (WidgetId before = 0; before < id; ++before) {
+    const Widget& other = widgets_[static_cast<std::size_t>(before)];
+    if (other.holder == widget.holder && other.visible) ++place;
+  }
+  MENUITEMINFOW entry{};
+  entry.cbSize = sizeof entry;
+  entry.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | (widget.separator ? 0 : MIIM_STRING);
+  entry.fType = widget.separator ? MFT_SEPARATOR : MFT_STRING;
+  entry.fState = widget.enabled ? MFS_ENABLED : MFS_GRAYED;
+  entry.wID = widget.command;
+  entry.dwTypeData = widget.caption.data();
+  InsertMenuItemW(widget.holder, place, TRUE, &entry);
+}
+
+void TForm1::SetCaption(WidgetId id, const std::string& caption) {
+  Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+  widget.caption = platform::WideFromText(caption);
+  if (!widget.visible) return;
+  MENUITEMINFOW entry{};
+  entry.cbSize = sizeof entry;
+  entry.fMask = MIIM_STRING;
+  entry.dwTypeData = widget.caption.data();
+  SetMenuItemInfoW(widget.holder, widget.command, FALSE, &entry);
 }
 
 bool TForm1::HasFocus(WidgetId id) const {
@@ -210,10 +258,14 @@ void TForm1::SetFocus(WidgetId id) {
 void TForm1::SetTabOrder(const std::vector<WidgetId>& order) {
   // Tab walks the controls in their order among the window's children.
   HWND after = HWND_TOP;
+  // A control's label stands just before it.
   for (WidgetId id : order) {
-    HWND child = widgets_.at(static_cast<std::size_t>(id)).window;
-    SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = child;
+    const Widget& widget = widgets_.at(static_cast<std::size_t>(id));
+    for (HWND child : {widget.label, widget.window}) {
+      if (child == nullptr) continue;
+      SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      after = child;
+    }
   }
 }
 
@@ -341,6 +393,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // or another program); the system would give it to the frame.
       if (LOWORD(wparam) != WA_INACTIVE && view_.ReturnFocus()) return 0;
       break;
+    case WM_COPYDATA:
+      if (hand_overs_ == nullptr) break;
+      return hand_overs_->Copied(lparam);
+    case HandOverReceiver::kTakeMessage:
+      if (hand_overs_ != nullptr) hand_overs_->TakeQueued();
+      return 0;
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
     case WM_GETMINMAXINFO: {

@@ -20,6 +20,11 @@
 
 namespace zelvora {
 
+class HandOverReceiver;
+
+// The main window's class, by which another start of the program finds the running viewer.
+inline constexpr wchar_t kMainWindowClass[] = L"TForm1";
+
 class TForm1 : public WindowHost, public ViewPrimitives {
  public:
   // Creates the window and its controls around the logic's, hidden. form().Open() then runs
@@ -35,6 +40,9 @@ class TForm1 : public WindowHost, public ViewPrimitives {
 
   // What the end of the desktop's session runs (the shell's SessionEnd on the application).
   void set_session_end(std::function<void()> end) { session_end_ = std::move(end); }
+
+  // Where the words that later starts hand over go; none until the viewer listens.
+  void set_hand_overs(HandOverReceiver* receiver) { hand_overs_ = receiver; }
 
   // True once the window is gone: closed by the user, or the session ended.
   bool finished() const { return hwnd_ == nullptr || session_ended_; }
@@ -60,6 +68,9 @@ class TForm1 : public WindowHost, public ViewPrimitives {
   // CheckMenuItem and EnableMenuItem by command in the menu that holds the entry.
   void SetChecked(WidgetId id, bool checked) override;
   void SetEnabled(WidgetId id, bool enabled) override;
+  // RemoveMenu and InsertMenuItemW; SetMenuItemInfoW.
+  void SetVisible(WidgetId id, bool visible) override;
+  void SetCaption(WidgetId id, const std::string& caption) override;
   bool HasFocus(WidgetId id) const override;
   void SetFocus(WidgetId id) override;
   // The children's order below the frame, which is the order the dialog keys walk.
@@ -83,6 +94,7 @@ class TForm1 : public WindowHost, public ViewPrimitives {
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  HandOverReceiver* hand_overs_ = nullptr;
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   // Makes a control's window in the client area, and a menu item's entry in its menu.
   HWND CreateControl(const WidgetDeclaration& declaration);
@@ -95,10 +107,18 @@ class TForm1 : public WindowHost, public ViewPrimitives {
 
   // A widget of the view: a control's window, a submenu's or popup menu's menu, or a
   // command's identifier in the menu that holds it.
+  // A menu entry keeps the menu that holds it, its caption, and whether it can be chosen and
+  // shows, to be put back as it was once it shows again.
   struct Widget {
     HWND window = nullptr;
+    HWND label = nullptr;  // the label of no size that names the control for a screen reader
     HMENU menu = nullptr;
     UINT command = 0;
+    HMENU holder = nullptr;
+    std::wstring caption;
+    bool separator = false;
+    bool enabled = true;
+    bool visible = true;
   };
 
   MainForm form_;

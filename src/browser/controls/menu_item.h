@@ -1,5 +1,6 @@
 // A menu item: its caption, the items of its submenu, its check mark, whether it can be chosen
-// and the OnClick of the user's choosing it. A binding builds its menu bar by walking the items
+// and whether it shows, and the OnClick of the user's choosing it. An item captioned "-" is a
+// separator line. A binding builds its menu bar by walking the items
 // from the top.
 #pragma once
 
@@ -26,6 +27,9 @@ class MenuItem {
   const std::string& name() const { return name_; }
   // The caption; "&" marks the access letter.
   const std::string& Caption() const { return caption_; }
+  // A context menu sets the captions that depend on where it opens each time it opens.
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  bool IsSeparator() const { return caption_ == "-"; }
   bool checkable() const { return checkable_; }
 
   // The items of the submenu, in order; an item without any is a command.
@@ -43,6 +47,9 @@ class MenuItem {
   // Whether the user can choose the item; a context menu sets it each time it opens.
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Whether the item shows in its menu; a context menu sets it each time it opens.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible) { visible_ = visible; }
 
   std::function<void()> OnClick;
   // The user chooses the item.
@@ -59,6 +66,7 @@ class MenuItem {
   std::vector<MenuItem*> items_;
   bool checked_ = false;
   bool enabled_ = true;
+  bool visible_ = true;
   Observer* observer_ = nullptr;
 };
 

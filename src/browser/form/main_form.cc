@@ -1,6 +1,7 @@
 #include "browser/form/main_form.h"
 
 #include "browser/form/layout.h"
+#include "browser/form/look_up_term.h"
 #include "dictionary/ascii_case.h"
 
 namespace zelvora {
@@ -63,6 +64,8 @@ MainForm::MainForm(WindowHost& host, platform::NativePath settings_path)
   GermanEnglish.OnClick = [this] { GermanEnglishClick(); };
   Exit.OnClick = [this] { ExitClick(); };
   About.OnClick = [this] { AboutClick(); };
+  // Each step of a look-up runs as an event of its own, as the user's click and typing would.
+  ListBox2Menu.OnLookUp = [this](const std::string& term) { LookUpInOtherDirection(*this, term); };
 }
 
 bool MainForm::RunEvent(const std::function<void()>& event) {

@@ -44,6 +44,9 @@ inline constexpr WindowKind kForm1Kind{.dialog_frame = false,
                                        .minimize_box = true,
                                        .maximize_box = true,
                                        .sizable = false};
+// The most characters the search box holds: the platforms' edit controls' own default, kept
+// so that typing and a word handed in from outside meet the same limit.
+inline constexpr int kEdit1MaxLength = 32767;
 
 class MainForm {
  public:

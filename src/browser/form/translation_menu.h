@@ -1,8 +1,10 @@
-// The translation list's context menu: its commands and the text each puts on the clipboard,
-// so that a user can read and keep lines that the list cuts off. A binding builds it from
-// `items` as it builds the menu bar, and opens it over a row.
+// The translation list's context menu: its two Copy commands and the text each puts on the
+// clipboard, so that a user can read and keep lines that the list cuts off, and a "Look up
+// TERM" for each term of the line, from the translation back to a headword. A binding builds
+// it from `items` as it builds the menu bar, and opens it over a row.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "browser/controls/list_box.h"
 #include "browser/controls/menu_item.h"
+#include "browser/form/look_up_term.h"
 
 namespace zelvora {
 
@@ -31,17 +34,27 @@ class TranslationMenu {
   TranslationMenu& operator=(const TranslationMenu&) = delete;
 
   // The menu opens over row `row` of the list, -1 below its rows: "Copy" can be chosen over a
-  // row, "Copy entry" while the list has lines. The list's selection does not change.
+  // row, "Copy entry" while the list has lines; below them, after a separator, one "Look up
+  // TERM" shows for each term of that row's line (LookUpTerms), or of the selected line when
+  // the menu opens over no row, and the rest of the look-up items and the separator hide when
+  // it has fewer. The list's selection does not change.
   void Popup(int row);
 
   // Ctrl+C in the list: the selected line onto the clipboard, nothing without one.
   void CopyKey();
 
-  // Where the commands put their text (the system's clipboard, as plain text).
+  // The terms that the look-up items offer since the menu last opened, in their order.
+  const std::vector<std::string>& terms() const { return terms_; }
+
+  // Where the Copy commands put their text (the system's clipboard, as plain text).
   std::function<void(const std::string& text)> OnCopy;
+  // What a look-up item does with its term (MainForm: LookUpInOtherDirection).
+  std::function<void(const std::string& term)> OnLookUp;
 
   MenuItem CopyLine;
   MenuItem CopyEntry;
+  MenuItem LookUpSeparator;
+  std::array<MenuItem, kMaxLookUpTerms> LookUp;
   // The menu's items, in order.
   std::vector<MenuItem*> items;
 
@@ -50,6 +63,7 @@ class TranslationMenu {
 
   const ListBox& list_;
   int row_ = -1;
+  std::vector<std::string> terms_;
 };
 
 }  // namespace zelvora
