@@ -7,10 +7,10 @@
 #include <iostream>
 #include <string>
 
-#include "compound_split.h"
+#include "cli/file_problem.h"
 #include "dictionary/text_encoding.h"
-#include "file_problem.h"
-#include "mapped_dictionary.h"
+#include "reading/compound_split.h"
+#include "reading/mapped_dictionary.h"
 
 int main(int argc, char** argv) {
   using namespace zelvora;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mapped_dictionary.h"
+#include "reading/mapped_dictionary.h"
 
 namespace zelvora::tool {
 

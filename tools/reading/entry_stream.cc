@@ -1,4 +1,4 @@
-#include "entry_stream.h"
+#include "reading/entry_stream.h"
 
 #include "dictionary/format.h"
 #include "dictionary/io_error.h"

@@ -1,15 +1,15 @@
-#include "reading_commands.h"
+#include "cli/reading_commands.h"
 
 #include <charconv>
 #include <cstdint>
 
+#include "cli/file_problem.h"
+#include "cli/usage.h"
 #include "dictionary/dictionary_check.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
-#include "dictionary_header.h"
-#include "file_problem.h"
-#include "usage.h"
+#include "reading/dictionary_header.h"
 
 namespace zelvora::tool {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mapped_dictionary.h"
+#include "reading/mapped_dictionary.h"
 
 namespace zelvora::tool {
 

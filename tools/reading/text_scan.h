@@ -7,8 +7,8 @@
 #include <functional>
 #include <string_view>
 
-#include "mapped_dictionary.h"
-#include "text_query.h"
+#include "reading/mapped_dictionary.h"
+#include "reading/text_query.h"
 
 namespace zelvora::tool {
 

@@ -1,4 +1,4 @@
-#include "data_folders.h"
+#include "reading/data_folders.h"
 
 #include "platform/folders.h"
 #include "platform/path.h"

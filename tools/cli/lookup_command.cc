@@ -1,23 +1,23 @@
 // lookup: the entry of a word, its other spellings, and what is said when there is none.
-#include "person_commands.h"
+#include "cli/person_commands.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "compound_split.h"
+#include "cli/file_problem.h"
+#include "cli/person_arguments.h"
+#include "cli/write_check.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/io_error.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
-#include "dictionary_header.h"
-#include "file_problem.h"
-#include "mapped_dictionary.h"
-#include "near_headwords.h"
-#include "person_arguments.h"
-#include "text_query.h"
-#include "write_check.h"
+#include "reading/compound_split.h"
+#include "reading/dictionary_header.h"
+#include "reading/mapped_dictionary.h"
+#include "reading/near_headwords.h"
+#include "reading/text_query.h"
 
 namespace zelvora::tool {
 

@@ -1,6 +1,6 @@
-#include "usage.h"
+#include "cli/usage.h"
 
-#include "data_folders.h"
+#include "reading/data_folders.h"
 
 namespace zelvora::tool {
 

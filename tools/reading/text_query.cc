@@ -1,4 +1,4 @@
-#include "text_query.h"
+#include "reading/text_query.h"
 
 #include <algorithm>
 

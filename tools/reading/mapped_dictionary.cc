@@ -1,11 +1,11 @@
-#include "mapped_dictionary.h"
+#include "reading/mapped_dictionary.h"
 
 #include <algorithm>
 
+#include "cli/file_problem.h"
 #include "dictionary/format.h"
 #include "dictionary/io_error.h"
-#include "dictionary_header.h"
-#include "file_problem.h"
+#include "reading/dictionary_header.h"
 
 namespace zelvora::tool {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "file_problem.h"
+#include "cli/file_problem.h"
 
 namespace zelvora::tool {
 

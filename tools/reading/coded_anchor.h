@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text_query.h"
+#include "reading/text_query.h"
 
 namespace zelvora::tool {
 

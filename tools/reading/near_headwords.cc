@@ -1,4 +1,4 @@
-#include "near_headwords.h"
+#include "reading/near_headwords.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "coded_anchor.h"
+#include "reading/coded_anchor.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "text_scan.h"
+#include "reading/text_scan.h"
 
 #include <algorithm>
 
-#include "coded_anchor.h"
 #include "dictionary/dictionary_reader.h"
+#include "reading/coded_anchor.h"
 
 namespace zelvora::tool {
 

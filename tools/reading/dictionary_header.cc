@@ -1,11 +1,11 @@
-#include "dictionary_header.h"
+#include "reading/dictionary_header.h"
 
 #include <array>
 #include <optional>
 
+#include "cli/file_problem.h"
 #include "dictionary/format.h"
 #include "dictionary/io_error.h"
-#include "file_problem.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"

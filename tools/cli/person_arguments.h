@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reading_commands.h"
+#include "cli/reading_commands.h"
 
 namespace zelvora::tool {
 

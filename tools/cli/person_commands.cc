@@ -1,15 +1,15 @@
-#include "person_commands.h"
+#include "cli/person_commands.h"
 
 #include <vector>
 
+#include "cli/person_arguments.h"
+#include "cli/write_check.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
-#include "mapped_dictionary.h"
-#include "near_headwords.h"
-#include "person_arguments.h"
-#include "text_query.h"
-#include "text_scan.h"
-#include "write_check.h"
+#include "reading/mapped_dictionary.h"
+#include "reading/near_headwords.h"
+#include "reading/text_query.h"
+#include "reading/text_scan.h"
 
 namespace zelvora::tool {
 

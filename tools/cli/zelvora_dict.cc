@@ -3,17 +3,17 @@
 #include <iostream>
 #include <string>
 
-#include "build_command.h"
+#include "cli/build_command.h"
+#include "cli/file_problem.h"
+#include "cli/person_commands.h"
+#include "cli/reading_commands.h"
+#include "cli/usage.h"
+#include "cli/write_check.h"
 #include "compiler/source_error.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/io_error.h"
 #include "dictionary/text_encoding.h"
-#include "file_problem.h"
-#include "person_commands.h"
 #include "platform/console.h"
-#include "reading_commands.h"
-#include "usage.h"
-#include "write_check.h"
 
 #ifndef ZELVORA_VERSION
 #error "ZELVORA_VERSION must be defined by the build"

@@ -1,14 +1,14 @@
-#include "person_arguments.h"
+#include "cli/person_arguments.h"
 
 #include <charconv>
 #include <filesystem>
 
-#include "data_folders.h"
+#include "cli/file_problem.h"
+#include "cli/usage.h"
 #include "dictionary/io_error.h"
 #include "dictionary/text_encoding.h"
-#include "file_problem.h"
 #include "platform/path.h"
-#include "usage.h"
+#include "reading/data_folders.h"
 
 namespace zelvora::tool {
 

@@ -1,10 +1,13 @@
-#include "build_command.h"
+#include "cli/build_command.h"
 
 #include <exception>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "cli/file_problem.h"
+#include "cli/progress.h"
+#include "cli/usage.h"
 #include "compiler/ding_compiler.h"
 #include "compiler/ding_line.h"
 #include "compiler/form_entries.h"
@@ -14,9 +17,6 @@
 #include "compiler/usage_counts.h"
 #include "dictionary/atomic_file.h"
 #include "dictionary/dictionary_writer.h"
-#include "file_problem.h"
-#include "progress.h"
-#include "usage.h"
 
 namespace zelvora::tool {
 

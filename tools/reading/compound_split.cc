@@ -1,4 +1,4 @@
-#include "compound_split.h"
+#include "reading/compound_split.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/search.h"
-#include "text_query.h"
+#include "reading/text_query.h"
 
 namespace zelvora::tool {
 
