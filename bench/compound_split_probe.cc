@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "cli/file_problem.h"
 #include "dictionary/text_encoding.h"
 #include "reading/compound_split.h"
+#include "reading/dictionary_file_error.h"
 #include "reading/mapped_dictionary.h"
 
 int main(int argc, char** argv) {
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       }
       std::cout << word << '\t' << (split.empty() ? "-" : split) << '\t' << headwords << '\n';
     }
-  } catch (const tool::FileProblem& e) {
+  } catch (const tool::DictionaryFileError& e) {
     std::cerr << "zelvora_compound_split_probe: " << e.what() << '\n';
     return 3;
   }

@@ -16,11 +16,6 @@ class FileProblem : public std::runtime_error {
       : std::runtime_error(path + ": " + reason) {}
 };
 
-// The reason that a file cannot be read, for the system error `err` that opening `path` gave:
-// "File not found" also where a folder on the path is missing, "Is a directory" for a folder,
-// else the viewer's message for the code.
-std::string OpenProblem(int err, const std::string& path);
-
 // Runs `fn`, giving an I/O error of the viewer's reader the file's name; the reader's message
 // text stays as it is.
 template <typename Fn>

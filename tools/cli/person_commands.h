@@ -3,7 +3,8 @@
 // text), prints UTF-8 to `out` (lookup its notes to `err`), and returns the exit status: 0 when
 // something was found, 1 when nothing was. Without --de or --en both directions are searched,
 // each under its heading. Without --dir the dictionaries are looked for in DefaultDataFolders().
-// They raise FileProblem for file problems and UsageError for bad arguments.
+// They raise FileProblem or DictionaryFileError for file problems and UsageError for bad
+// arguments.
 #pragma once
 
 #include <ostream>

@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/search.h"
 #include "dictionary/text_encoding.h"
+#include "reading/dictionary_file_error.h"
 #include "reading/dictionary_header.h"
 
 namespace zelvora::tool {
@@ -117,9 +118,9 @@ int RunCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
   std::string header_problem;
   try {
     CheckDictionaryHeader(path);
-  } catch (const FileProblem& e) {
+  } catch (const DictionaryFileError& e) {
+    if (e.kind() != DictionaryFileError::Kind::kNotDictionary) throw;
     header_problem = e.what();
-    if (!header_problem.ends_with(": not a dictionary file")) throw;
   }
   const CheckResult result = NamingFile(path, [&] { return CheckDictionary(path); });
   if (result.ok) {

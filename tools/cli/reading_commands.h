@@ -1,7 +1,8 @@
 // The commands that read a dictionary file: count, list, find, show, check. Each takes the
 // arguments after the command name, prints UTF-8 to `out` and returns the exit status.
-// They raise FileProblem for file problems (the viewer's I/O errors named by the file) and
-// UsageError for bad arguments.
+// They raise FileProblem for file problems (the viewer's I/O errors named by the file), the
+// reading code's DictionaryFileError for a file that is no readable dictionary, and UsageError
+// for bad arguments.
 #pragma once
 
 #include <ostream>

@@ -14,6 +14,7 @@
 #include "dictionary/io_error.h"
 #include "dictionary/text_encoding.h"
 #include "platform/console.h"
+#include "reading/dictionary_file_error.h"
 
 #ifndef ZELVORA_VERSION
 #error "ZELVORA_VERSION must be defined by the build"
@@ -47,6 +48,14 @@ bool AsksForHelp(const zelvora::tool::Arguments& args) {
   return false;
 }
 
+// A file problem, "zelvora-dict: PATH: REASON.": the message gets its full stop here, as the
+// viewer's error display adds it.
+int ReportFileProblem(const std::string& message) {
+  std::cout.flush();
+  std::cerr << "zelvora-dict: " << message << ".\n";
+  return kExitFileProblem;
+}
+
 int RunCommandLine(int argc, char** argv) {
   using namespace zelvora::tool;
   const Arguments all(argv + 1, argv + argc);
@@ -76,13 +85,11 @@ int main(int argc, char** argv) {
     std::cerr << "zelvora-dict: " << e.what() << "\n" << kUsage;
     return kExitUsage;
   } catch (const zelvora::tool::FileProblem& e) {
-    std::cout.flush();
-    std::cerr << "zelvora-dict: " << e.what() << ".\n";
-    return kExitFileProblem;
+    return ReportFileProblem(e.what());
+  } catch (const zelvora::tool::DictionaryFileError& e) {
+    return ReportFileProblem(e.path() + ": " + e.reason());
   } catch (const zelvora::EInOutError& e) {
-    // The message gets its full stop here, as the viewer's error display adds it.
-    std::cerr << "zelvora-dict: " << e.what() << ".\n";
-    return kExitFileProblem;
+    return ReportFileProblem(e.what());
   } catch (const zelvora::compiler::SourceError& e) {
     std::cerr << "zelvora-dict: " << e.what() << '\n';
     return kExitFileProblem;

@@ -3,12 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "cli/file_problem.h"
 #include "dictionary/format.h"
 #include "dictionary/io_error.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
+#include "reading/dictionary_file_error.h"
 
 namespace zelvora::tool {
 
@@ -33,23 +33,28 @@ std::string OpenProblem(int err, const std::string& path) {
 }
 
 std::int32_t CheckDictionaryHeader(const std::string& path) {
-  if (platform::IsFolder(path)) throw FileProblem(path, "Is a directory");
+  if (platform::IsFolder(path))
+    throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path, "Is a directory");
   platform::File file;
   std::int64_t size = 0;
   if (const int err = file.OpenForReading(path, size); err != 0) {
-    throw FileProblem(path, OpenProblem(err, path));
+    throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path, OpenProblem(err, path));
   }
   std::array<std::uint8_t, kHeadBytes> head{};
   std::size_t got = 0;
   if (const int err = file.ReadAt(0, head.data(), head.size(), got); err != 0) {
-    throw FileProblem(path, IoErrorFromOsError(err).what());
+    throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path,
+                              IoErrorFromOsError(err).what());
   }
   const std::string not_dictionary = "not a dictionary file";
-  if (got < kOffsetSize) throw FileProblem(path, not_dictionary);
+  if (got < kOffsetSize)
+    throw DictionaryFileError(DictionaryFileError::Kind::kNotDictionary, path, not_dictionary);
   const std::int64_t values = Le32At(head.data());  // N + 1
-  if (values <= 1) throw FileProblem(path, "no entries");
+  if (values <= 1)
+    throw DictionaryFileError(DictionaryFileError::Kind::kNoEntries, path, "no entries");
   const std::int64_t table_end = kOffsetSize * (values + 1);
-  if (table_end > size) throw FileProblem(path, not_dictionary);
+  if (table_end > size)
+    throw DictionaryFileError(DictionaryFileError::Kind::kNotDictionary, path, not_dictionary);
   // The values that came with the first read rise strictly from the table's end and stay
   // within the file. (Entry sizes are the reader's and check's concern.)
   std::int64_t before = table_end - 1;
@@ -57,7 +62,7 @@ std::int32_t CheckDictionaryHeader(const std::string& path) {
        ++i) {
     const std::int64_t value = Le32At(head.data() + kOffsetSize * (i + 1));
     if (value <= before || value > size) {
-      throw FileProblem(path, not_dictionary);
+      throw DictionaryFileError(DictionaryFileError::Kind::kNotDictionary, path, not_dictionary);
     }
     before = value;
   }

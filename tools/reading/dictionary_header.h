@@ -8,10 +8,15 @@
 
 namespace zelvora::tool {
 
-// The entry count of the dictionary file at `path`. Raises FileProblem when the file cannot be
-// opened, is a folder, has no entries (a count of 0 or below), or is "not a dictionary file":
-// shorter than its count, an offset table that does not fit in the file, or table values read
-// with the count that do not rise from the table's end within the file.
+// The reason that a file cannot be read, for the system error `err` that opening `path` gave:
+// "File not found" also where a folder on the path is missing, "Is a directory" for a folder,
+// else the viewer's message for the code.
+std::string OpenProblem(int err, const std::string& path);
+
+// The entry count of the dictionary file at `path`. Raises DictionaryFileError when the file
+// cannot be opened, is a folder, has no entries (a count of 0 or below), or is "not a dictionary
+// file": shorter than its count, an offset table that does not fit in the file, or table values
+// read with the count that do not rise from the table's end within the file.
 std::int32_t CheckDictionaryHeader(const std::string& path);
 
 }  // namespace zelvora::tool

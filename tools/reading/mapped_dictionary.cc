@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/file_problem.h"
 #include "dictionary/format.h"
 #include "dictionary/io_error.h"
+#include "reading/dictionary_file_error.h"
 #include "reading/dictionary_header.h"
 
 namespace zelvora::tool {
@@ -26,15 +26,16 @@ std::int64_t Le32At(const std::uint8_t* b) {
 MappedDictionary::MappedDictionary(const std::string& path)
     : path_(path), count_(CheckDictionaryHeader(path)) {
   if (const int err = table_.OpenForReading(path, size_); err != 0) {
-    throw FileProblem(path, OpenProblem(err, path));
+    throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path, OpenProblem(err, path));
   }
   if (const int err = map_.Open(path); err != 0) {
-    throw FileProblem(path, OpenProblem(err, path));
+    throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path, OpenProblem(err, path));
   }
 }
 
 void MappedDictionary::Damaged() const {
-  throw FileProblem(path_, IoErrorMessage(kReadBeyondEnd));
+  throw DictionaryFileError(DictionaryFileError::Kind::kDamaged, path_,
+                            IoErrorMessage(kReadBeyondEnd));
 }
 
 void MappedDictionary::ForEachWindow(const std::function<bool(const Window&)>& fn) {
@@ -49,7 +50,9 @@ void MappedDictionary::ForEachWindow(const std::function<bool(const Window&)>& f
     std::size_t got = 0;
     const int err =
         table_.ReadAt(kOffsetSize * (std::int64_t{first} + 1), raw.data(), raw.size(), got);
-    if (err != 0) throw FileProblem(path_, IoErrorFromOsError(err).what());
+    if (err != 0)
+      throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path_,
+                                IoErrorFromOsError(err).what());
     if (got != raw.size()) Damaged();
     offsets.resize(static_cast<std::size_t>(last - first + 1));
     for (std::size_t i = 0; i < offsets.size(); ++i) {
@@ -67,7 +70,8 @@ void MappedDictionary::ForEachWindow(const std::function<bool(const Window&)>& f
     const std::int64_t length = offsets.back() - offsets.front();
     if (const int map_err = map_.Map(offsets.front(), static_cast<std::size_t>(length));
         map_err != 0) {
-      throw FileProblem(path_, IoErrorFromOsError(map_err).what());
+      throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path_,
+                                IoErrorFromOsError(map_err).what());
     }
     Window window{first, end, &offsets, map_.data()};
     if (!fn(window)) return;
@@ -78,7 +82,8 @@ void MappedDictionary::ForEachWindow(const std::function<bool(const Window&)>& f
 void MappedDictionary::MapWhole() {
   if (whole_ != nullptr) return;  // the pages read so far stay mapped
   if (const int err = map_.Map(0, static_cast<std::size_t>(size_)); err != 0) {
-    throw FileProblem(path_, IoErrorFromOsError(err).what());
+    throw DictionaryFileError(DictionaryFileError::Kind::kUnreadable, path_,
+                              IoErrorFromOsError(err).what());
   }
   whole_ = map_.data();
 }

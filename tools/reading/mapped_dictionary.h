@@ -1,7 +1,7 @@
 // A dictionary file read in place, for the commands that go through all of it (grep, front to
 // back, a window at a time) or jump among its sorted headwords (suggest). Entries are checked
 // as they are reached: values rising, each entry at most 3001 bytes, inside the file; a damaged
-// table raises FileProblem with the viewer's "Read beyond end of file".
+// table raises DictionaryFileError with the viewer's "Read beyond end of file".
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ namespace zelvora::tool {
 
 class MappedDictionary {
  public:
-  // Checks the header (CheckDictionaryHeader) and opens the file. Raises FileProblem.
+  // Checks the header (CheckDictionaryHeader) and opens the file. Raises
+  // DictionaryFileError.
   explicit MappedDictionary(const std::string& path);
 
   const std::string& path() const { return path_; }
