@@ -274,7 +274,7 @@ int BuildGlossary(const BuildOptions& o, std::ostream& out) {
 
 }  // namespace
 
-int RunBuild(const Arguments& args, std::ostream& out) {
+int RunBuild(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   const BuildOptions o = ParseBuildOptions(args);
   return o.from == "ding" ? BuildDing(o, out) : BuildGlossary(o, out);
 }

@@ -10,6 +10,6 @@ namespace zelvora::tool {
 
 // Raises UsageError, compiler::SourceError, DictionaryFormatError or EInOutError; nothing is
 // written when one of them is raised before the files are in place.
-int RunBuild(const Arguments& args, std::ostream& out);
+int RunBuild(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelvora::tool

@@ -19,7 +19,7 @@ constexpr std::size_t kMaxSuggestions = 10;
 
 }  // namespace
 
-int RunGrep(const Arguments& args, std::ostream& out) {
+int RunGrep(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   const PersonArguments a = ParsePersonArguments(args, "grep", Takes::kGrepOptions);
   const TextQuery query = MakeTextQuery(a.word, a.ignore_case, a.whole_word);
   bool any_found = false;
@@ -43,7 +43,7 @@ int RunGrep(const Arguments& args, std::ostream& out) {
   return any_found ? kFound : kNothingFound;
 }
 
-int RunSuggest(const Arguments& args, std::ostream& out) {
+int RunSuggest(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   const PersonArguments a = ParsePersonArguments(args, "suggest", Takes::kWordOnly);
   bool any_found = false;
   for (const Direction& d : a.directions) {

@@ -14,7 +14,7 @@
 namespace zelvora::tool {
 
 int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err);
-int RunGrep(const Arguments& args, std::ostream& out);
-int RunSuggest(const Arguments& args, std::ostream& out);
+int RunGrep(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunSuggest(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelvora::tool

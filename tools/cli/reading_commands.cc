@@ -60,14 +60,14 @@ void ExpectInRange(std::int64_t value, std::int64_t last, const char* name) {
 
 }  // namespace
 
-int RunCount(const Arguments& args, std::ostream& out) {
+int RunCount(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   ExpectArguments(args, 1, "count");
   FileReader file(args[0]);
   out << file.ReadEntryCount() << '\n';
   return 0;
 }
 
-int RunList(const Arguments& args, std::ostream& out) {
+int RunList(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   ExpectArguments(args, 2, "list");
   const std::int64_t top = ParseNumber(args[1], "TOP");
   FileReader file(args[0]);
@@ -81,7 +81,7 @@ int RunList(const Arguments& args, std::ostream& out) {
   return 0;
 }
 
-int RunFind(const Arguments& args, std::ostream& out) {
+int RunFind(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   ExpectArguments(args, 2, "find");
   FileReader file(args[0]);
   ExpectInRange(0, static_cast<std::int64_t>(file.ReadEntryCount()) - 1, "a search");
@@ -97,7 +97,7 @@ int RunFind(const Arguments& args, std::ostream& out) {
   return 0;
 }
 
-int RunShow(const Arguments& args, std::ostream& out) {
+int RunShow(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   ExpectArguments(args, 2, "show");
   const std::int64_t index = ParseNumber(args[1], "INDEX");
   FileReader file(args[0]);

@@ -1,104 +1,21 @@
 #include "cli/usage.h"
 
-#include "reading/data_folders.h"
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "cli/command_table.h"
+#include "dictionary/dictionary_reader.h"
 
 namespace zelvora::tool {
 
-const std::string_view kUsage =
-    "usage: zelvora-dict count FILE\n"
-    "       zelvora-dict list FILE TOP\n"
-    "       zelvora-dict find FILE TEXT\n"
-    "       zelvora-dict show FILE INDEX\n"
-    "       zelvora-dict check FILE\n"
-    "       zelvora-dict lookup [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
-    "       zelvora-dict grep [--dir DIR] [--de|--en] [--tsv] [-i] [-w] [-m N] [--] TEXT\n"
-    "       zelvora-dict suggest [--dir DIR] [--de|--en] [--tsv] [--] WORD\n"
-    "       zelvora-dict build --from ding SOURCE --out-dir DIR [--no-forms|--all-forms]\n"
-    "                          [--english-forms word-lists|hunspell] [--wordnet DIR]\n"
-    "       zelvora-dict build --from tsv SOURCE -o FILE\n"
-    "       zelvora-dict --help | -h | --version\n";
+namespace {
 
-const std::string_view kHelp =
-    "zelvora-dict reads and builds Zelvora dictionary files (e_g.lib, g_e.lib).\n"
-    "\n"
-    "Reading commands (output is UTF-8; TEXT is taken as UTF-8):\n"
-    "  count FILE         the number of entries\n"
-    "  list FILE TOP      the twelve headwords from entry TOP on (0 ... count-12), one a line\n"
-    "  find FILE TEXT     where typing TEXT in the viewer lands: INDEX<TAB>HEADWORD. A\n"
-    "                     character that Windows-1252 lacks matches no headword.\n"
-    "  show FILE INDEX    the translation lines of entry INDEX (0 ... count-1), one a line,\n"
-    "                     empty lines included\n"
-    "  check FILE         tests every limit of the format: the count, offsets rising within\n"
-    "                     the file, entry sizes, end bytes, non-empty headwords and texts,\n"
-    "                     key order. Prints \"ok: N entries\" or the first problem with its\n"
-    "                     entry index.\n"
-    "\n"
-    "Looking words up (--de: German words, g_e.lib; --en: English words, e_g.lib; neither:\n"
-    "both, each part under its heading \"German-English\" or \"English-German\"):\n"
-    "  lookup WORD        the entry of WORD: its headword, then its translation lines\n"
-    "                     indented. Letter case aside, the headword must be WORD; English\n"
-    "                     words are also tried as \"to WORD\", German ones with ae, oe, ue\n"
-    "                     and ss as ä, ö, ü and ß, then as a headword of the same search\n"
-    "                     key (an old spelling: Kuß shows Kuss), and a note on standard\n"
-    "                     error names the headword used. A German word without an entry is\n"
-    "                     split into parts that have one, joined directly or by s, es, n,\n"
-    "                     en or e (\"showing its parts: Freiheit + Verlust\"); each part's\n"
-    "                     entry follows under its headword, and the fewest, then longest\n"
-    "                     parts win (of an s that may link or begin a part, the reading with\n"
-    "                     the richer entry). With no entry and no split, standard error says\n"
-    "                     so and gives up to five near spellings (\"perhaps you mean: ...\"),\n"
-    "                     and the entry where the viewer lands for WORD follows; exit\n"
-    "                     status 1.\n"
-    "  grep TEXT          every translation line that holds TEXT, as HEADWORD<TAB>LINE in\n"
-    "                     file order; -i ignores letter case, -w matches whole words only,\n"
-    "                     -m N stops after N lines of each part\n"
-    "  suggest WORD       up to 10 headwords whose search key is at most 1 edit from WORD's,\n"
-    "                     or 2 and begins with its first letter (a swap of two letters is\n"
-    "                     one edit), closest first; of equally close ones the likelier\n"
-    "                     typing, then the richer entry\n"
-    "  --tsv              one record a line, fields separated by tabs, no headings: lookup\n"
-    "                     de|en<TAB>HEADWORD<TAB>LINE for each translation line of an entry\n"
-    "                     found or of a compound's parts (nothing without one); grep\n"
-    "                     de|en<TAB>HEADWORD<TAB>LINE;\n"
-    "                     suggest de|en<TAB>HEADWORD<TAB>EDITS\n"
-    "  --dir DIR, --dir=DIR  read the dictionaries from DIR. Without it they are read from\n"
-#ifdef _WIN32
-    "                     the current folder, else from the folder of zelvora-dict.exe.\n"
-#else
-    "                     the current folder, else /var/lib/zelvora, else the installed data\n"
-    "                     folder (" ZELVORA_INSTALLED_DATA_DIR
-    ").\n"
-#endif
-    "  --                 ends the options: a WORD or TEXT that begins with - goes after it\n"
-    "  A character that Windows-1252 lacks is in no dictionary: WORD or TEXT with one finds\n"
-    "  nothing.\n"
-    "\n"
-    "Building (nothing is written when the source has an error):\n"
-    "  build --from ding SOURCE --out-dir DIR [--wordnet DIR]\n"
-    "                     compiles the Ding German-English word list (for instance\n"
-    "                     /usr/share/trans/de-en) into DIR/e_g.lib and DIR/g_e.lib, with\n"
-    "                     the inflected forms of its words and the contractions (\"im\",\n"
-    "                     \"don't\") as headwords of their own: German forms from\n"
-    "                     hunspell-de-de, English ones by the spelling rules, kept where\n"
-    "                     wamerican or wbritish has them; what is not installed is named\n"
-    "                     and its forms left out\n"
-    "                     and the senses of each entry in the order of how common they\n"
-    "                     are\n"
-    "  --no-forms         only the headwords of the word list\n"
-    "  --all-forms        every form; without it, only as many forms, the most used first,\n"
-    "                     as keep the search at the probes that the word list's own\n"
-    "                     headwords need\n"
-    "  --english-forms hunspell\n"
-    "                     English forms from hunspell-en-us instead (for comparing)\n"
-    "  --wordnet DIR      WordNet's counts, which tell how common English words and uses\n"
-    "                     are (default /usr/share/wordnet when there; \"\" for none)\n"
-    "  build --from tsv SOURCE -o FILE\n"
-    "                     compiles one glossary (format below) into FILE\n"
-    "  Characters a dictionary cannot hold are replaced by visible stand-ins (Greek letters\n"
-    "  by their names, accented letters by the plain letter, the pound sign by GBP, ...) and\n"
-    "  counted; entries over 3001 bytes are split into consecutive entries with the same\n"
-    "  headword. A summary follows the build; on a terminal, progress is shown.\n"
-    "\n"
+constexpr std::string_view kIntro =
+    "zelvora-dict reads and builds Zelvora dictionary files ({EG}, {GE}).\n"
+    "\n";
+
+constexpr std::string_view kAfterCommands =
     "Glossary format:\n"
     "  UTF-8 text, one entry a line:  headword<TAB>line<TAB>line...\n"
     "  Every field after the headword is one translation line; a field that is exactly ---\n"
@@ -113,6 +30,63 @@ const std::string_view kHelp =
     "  3  a file or I/O problem: a missing or unreadable file, a folder, a file that is not a\n"
     "     dictionary, a failed check, a source error, a write error on standard output\n"
     "Messages go to standard error and begin with \"zelvora-dict: \" and the file's name, as\n"
-    "in \"zelvora-dict: /x/g_e.lib: File not found.\"\n";
+    "in \"zelvora-dict: /x/{GE}: File not found.\"\n";
+
+// Puts the dictionaries' file names in place of {EG} and {GE}.
+std::string WithFileNames(std::string text) {
+  const std::pair<std::string_view, std::string_view> names[] = {
+      {"{EG}", kDictionaryFileNames[kEnglishGerman]},
+      {"{GE}", kDictionaryFileNames[kGermanEnglish]}};
+  for (const auto& [stand_in, name] : names) {
+    for (std::size_t at = text.find(stand_in); at != std::string::npos;
+         at = text.find(stand_in, at + name.size())) {
+      text.replace(at, stand_in.size(), name);
+    }
+  }
+  return text;
+}
+
+std::string MakeUsage() {
+  std::string out;
+  auto add = [&](std::string_view synopsis) {
+    out += out.empty() ? "usage: zelvora-dict " : "       zelvora-dict ";
+    out += synopsis;
+    out += '\n';
+  };
+  for (const Command& c : Commands()) {
+    for (std::string_view synopsis : c.usage) {
+      if (!synopsis.empty()) add(synopsis);
+    }
+  }
+  add("--help | -h | --version");
+  return out;
+}
+
+std::string MakeHelp() {
+  std::string out(kIntro);
+  const std::span<const CommandGroup> groups = Groups();
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    out += groups[g].heading;
+    for (const Command& c : Commands()) {
+      if (c.group == static_cast<int>(g)) out += c.help;
+    }
+    out += groups[g].shared;
+    out += '\n';
+  }
+  out += kAfterCommands;
+  return WithFileNames(std::move(out));
+}
+
+}  // namespace
+
+const std::string& UsageText() {
+  static const std::string usage = MakeUsage();
+  return usage;
+}
+
+const std::string& HelpText() {
+  static const std::string help = MakeHelp();
+  return help;
+}
 
 }  // namespace zelvora::tool

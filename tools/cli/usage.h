@@ -2,7 +2,7 @@
 #pragma once
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
 namespace zelvora::tool {
 
@@ -12,9 +12,10 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The short synopsis printed with a usage error.
-extern const std::string_view kUsage;
-// The full help: every command and the glossary format.
-extern const std::string_view kHelp;
+// The short synopsis printed with a usage error: every command's synopses from the command
+// table, then the help options.
+const std::string& UsageText();
+// The full help: every command in its part, the glossary format and the exit status.
+const std::string& HelpText();
 
 }  // namespace zelvora::tool

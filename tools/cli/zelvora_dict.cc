@@ -3,9 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "cli/build_command.h"
+#include "cli/command_table.h"
 #include "cli/file_problem.h"
-#include "cli/person_commands.h"
 #include "cli/reading_commands.h"
 #include "cli/usage.h"
 #include "cli/write_check.h"
@@ -25,18 +24,11 @@ namespace {
 constexpr int kExitUsage = 2;
 using zelvora::tool::kExitFileProblem;
 
-int Run(const std::string& command, const zelvora::tool::Arguments& args) {
+int Run(const std::string& name, const zelvora::tool::Arguments& args) {
   using namespace zelvora::tool;
-  if (command == "count") return RunCount(args, std::cout);
-  if (command == "list") return RunList(args, std::cout);
-  if (command == "find") return RunFind(args, std::cout);
-  if (command == "show") return RunShow(args, std::cout);
-  if (command == "check") return RunCheck(args, std::cout, std::cerr);
-  if (command == "build") return RunBuild(args, std::cout);
-  if (command == "lookup") return RunLookup(args, std::cout, std::cerr);
-  if (command == "grep") return RunGrep(args, std::cout);
-  if (command == "suggest") return RunSuggest(args, std::cout);
-  throw UsageError("unknown command \"" + command + "\"");
+  const Command* command = FindCommand(name);
+  if (command == nullptr) throw UsageError("unknown command \"" + name + "\"");
+  return command->run(args, std::cout, std::cerr);
 }
 
 // True when the arguments before a "--" ask for the help.
@@ -60,7 +52,7 @@ int RunCommandLine(int argc, char** argv) {
   using namespace zelvora::tool;
   const Arguments all(argv + 1, argv + argc);
   if (AsksForHelp(all)) {
-    std::cout << kUsage << '\n' << kHelp;
+    std::cout << UsageText() << '\n' << HelpText();
     return 0;
   }
   if (argc == 2 && all[0] == "--version") {
@@ -74,7 +66,6 @@ int RunCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using zelvora::tool::kUsage;
   zelvora::platform::UseBinaryStandardStreams();
   std::ios::sync_with_stdio(false);
   int status = 0;
@@ -82,7 +73,7 @@ int main(int argc, char** argv) {
     status = RunCommandLine(argc, argv);
   } catch (const zelvora::tool::UsageError& e) {
     std::cout.flush();
-    std::cerr << "zelvora-dict: " << e.what() << "\n" << kUsage;
+    std::cerr << "zelvora-dict: " << e.what() << "\n" << zelvora::tool::UsageText();
     return kExitUsage;
   } catch (const zelvora::tool::FileProblem& e) {
     return ReportFileProblem(e.what());
