@@ -16,6 +16,7 @@
 #include "compiler/source_lines.h"
 #include "compiler/usage_counts.h"
 #include "dictionary/atomic_file.h"
+#include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 
 namespace zelvora::tool {
@@ -183,18 +184,21 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
   if (!usage.empty()) data.english_usage = &usage;
   const compiler::FormResources forms = LoadForms(o, out);
   Progress progress;
-  struct Direction {
-    const char* name;
+  // One dictionary file as it is compiled: its name, the side of the word list its headwords
+  // come from, its bytes and what the compile counted.
+  struct CompiledFile {
+    std::string name;
     int from;
     std::string bytes;
     std::size_t entries = 0;
     compiler::DingDirection result;
     compiler::FormStats forms;
   };
-  Direction directions[] = {{"g_e.lib", compiler::kGermanSide, {}, 0, {}, {}},
-                            {"e_g.lib", compiler::kEnglishSide, {}, 0, {}, {}}};
-  auto compile = [&](Direction& d, Progress* shown) {
-    const std::string name = d.name;
+  CompiledFile directions[] = {
+      {std::string(kDictionaryFileNames[kGermanEnglish]), compiler::kGermanSide, {}, 0, {}, {}},
+      {std::string(kDictionaryFileNames[kEnglishGerman]), compiler::kEnglishSide, {}, 0, {}, {}}};
+  auto compile = [&](CompiledFile& d, Progress* shown) {
+    const std::string& name = d.name;
     compiler::ProgressFn report;
     if (shown != nullptr) {
       report = [&](double f) {
@@ -244,9 +248,9 @@ int BuildDing(const BuildOptions& o, std::ostream& out) {
   progress.Done();
 
   out << o.source << ": " << directions[0].result.source_lines << " lines\n";
-  for (const Direction& d : directions) PrintDirection(out, d.name, d.entries, d.result.stats);
+  for (const CompiledFile& d : directions) PrintDirection(out, d.name, d.entries, d.result.stats);
   if (o.forms) {
-    for (const Direction& d : directions) PrintForms(out, d.name, d.forms);
+    for (const CompiledFile& d : directions) PrintForms(out, d.name, d.forms);
   }
   // Both passes read the same lines, so either pass's counts describe the source.
   PrintReplaced(out, directions[0].result.replaced);

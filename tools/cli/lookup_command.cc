@@ -150,7 +150,7 @@ struct LookupResult {
   }
 };
 
-LookupResult LookUp(const PersonArguments& a, const Direction& d) {
+LookupResult LookUp(const PersonArguments& a, const SearchDirection& d) {
   LookupResult r;
   const std::string in_part =
       a.directions.size() > 1 ? std::string(" in ") + d.heading : std::string();
@@ -225,14 +225,14 @@ int RunLookup(const Arguments& args, std::ostream& out, std::ostream& err) {
   const PersonArguments a = ParsePersonArguments(args, "lookup", Takes::kWordOnly);
   std::vector<LookupResult> results;
   bool any_found = false;
-  for (const Direction& d : a.directions) {
+  for (const SearchDirection& d : a.directions) {
     results.push_back(LookUp(a, d));
     any_found = any_found || results.back().found;
   }
   bool earlier_output = false;
   for (std::size_t p = 0; p < results.size(); ++p) {
     LookupResult& r = results[p];
-    const Direction& d = a.directions[p];
+    const SearchDirection& d = a.directions[p];
     // With both directions, a part without an entry has its say only when neither part has
     // one; in --tsv only entries found are printed.
     if (!r.found && any_found) continue;

@@ -27,7 +27,7 @@ std::int64_t ParseCount(const std::string& text) {
 
 PersonArguments ParsePersonArguments(const Arguments& args, const char* command, Takes takes) {
   PersonArguments out;
-  const Direction* direction = nullptr;
+  const SearchDirection* direction = nullptr;
   std::vector<std::string> words;
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -82,12 +82,13 @@ PersonArguments ParsePersonArguments(const Arguments& args, const char* command,
   return out;
 }
 
-std::string DictionaryPath(const PersonArguments& a, const Direction& d) {
+std::string DictionaryPath(const PersonArguments& a, const SearchDirection& d) {
   if (a.dir) return platform::JoinPath(*a.dir, d.file);
   const std::vector<std::string> folders = DefaultDataFolders();
   for (const std::string& folder : folders) {
     std::error_code ec;
-    const std::string path = folder == "." ? d.file : platform::JoinPath(folder, d.file);
+    const std::string path =
+        folder == "." ? std::string(d.file) : platform::JoinPath(folder, d.file);
     if (std::filesystem::exists(path, ec)) return path;
   }
   std::string tried;
@@ -97,7 +98,7 @@ std::string DictionaryPath(const PersonArguments& a, const Direction& d) {
                                         : ", ") +
              (folders[i] == "." ? std::string("the current folder") : folders[i]);
   }
-  throw FileProblem(d.file, IoErrorMessage(kFileNotFound) + " in " + tried);
+  throw FileProblem(std::string(d.file), IoErrorMessage(kFileNotFound) + " in " + tried);
 }
 
 bool HasUnmatchable(const std::string& word) {

@@ -6,9 +6,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/reading_commands.h"
+#include "dictionary/dictionary_reader.h"
 
 namespace zelvora::tool {
 
@@ -17,19 +19,21 @@ inline constexpr int kNothingFound = 1;
 // How many edits suggest, and lookup's near spellings, allow.
 inline constexpr int kMaxSuggestDistance = 2;
 
-struct Direction {
-  const char* tag;      // the option without its dashes, the first field of --tsv
-  const char* file;     // the dictionary's file name
-  const char* heading;  // the heading of its part when both are searched
-  bool german;          // the words looked up are German
+struct SearchDirection {
+  const char* tag;        // the option without its dashes, the first field of --tsv
+  std::string_view file;  // the dictionary's file name
+  const char* heading;    // the heading of its part when both are searched
+  bool german;            // the words looked up are German
 };
 
-inline constexpr Direction kGerman = {"de", "g_e.lib", "German-English", true};
-inline constexpr Direction kEnglish = {"en", "e_g.lib", "English-German", false};
+inline constexpr SearchDirection kGerman = {"de", kDictionaryFileNames[kGermanEnglish],
+                                            "German-English", true};
+inline constexpr SearchDirection kEnglish = {"en", kDictionaryFileNames[kEnglishGerman],
+                                             "English-German", false};
 
 struct PersonArguments {
   std::optional<std::string> dir;
-  std::vector<Direction> directions;
+  std::vector<SearchDirection> directions;
   bool tsv = false;
   bool ignore_case = false;
   bool whole_word = false;
@@ -48,7 +52,7 @@ PersonArguments ParsePersonArguments(const Arguments& args, const char* command,
 
 // The direction's file: in DIR when given, else in the first of the default folders that
 // holds it. A file in none of them is reported with the folders tried (FileProblem).
-std::string DictionaryPath(const PersonArguments& a, const Direction& d);
+std::string DictionaryPath(const PersonArguments& a, const SearchDirection& d);
 
 // True when the word holds a character that Windows-1252 lacks, which no dictionary holds.
 bool HasUnmatchable(const std::string& word);
@@ -56,7 +60,7 @@ bool HasUnmatchable(const std::string& word);
 // Prints the part's heading before its first output when both directions are searched.
 class PartOutput {
  public:
-  PartOutput(std::ostream& out, const PersonArguments& a, const Direction& d, bool first_part)
+  PartOutput(std::ostream& out, const PersonArguments& a, const SearchDirection& d, bool first_part)
       : out_(out),
         show_heading_(a.directions.size() > 1 && !a.tsv),
         heading_(d.heading),

@@ -24,7 +24,7 @@ int RunGrep(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   const TextQuery query = MakeTextQuery(a.word, a.ignore_case, a.whole_word);
   bool any_found = false;
   bool earlier_output = false;
-  for (const Direction& d : a.directions) {
+  for (const SearchDirection& d : a.directions) {
     MappedDictionary dictionary(DictionaryPath(a, d));
     if (HasUnmatchable(a.word) || a.max_count == 0) continue;
     PartOutput part(out, a, d, !earlier_output);
@@ -46,7 +46,7 @@ int RunGrep(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
 int RunSuggest(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
   const PersonArguments a = ParsePersonArguments(args, "suggest", Takes::kWordOnly);
   bool any_found = false;
-  for (const Direction& d : a.directions) {
+  for (const SearchDirection& d : a.directions) {
     MappedDictionary dictionary(DictionaryPath(a, d));
     if (HasUnmatchable(a.word)) continue;
     const std::vector<NearHeadword> near =
