@@ -7,10 +7,10 @@
 #include <iostream>
 #include <string>
 
-#include "compound_split.h"
 #include "dictionary/text_encoding.h"
-#include "file_problem.h"
-#include "mapped_dictionary.h"
+#include "reading/compound_split.h"
+#include "reading/dictionary_file_error.h"
+#include "reading/mapped_dictionary.h"
 
 int main(int argc, char** argv) {
   using namespace zelvora;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       }
       std::cout << word << '\t' << (split.empty() ? "-" : split) << '\t' << headwords << '\n';
     }
-  } catch (const tool::FileProblem& e) {
+  } catch (const tool::DictionaryFileError& e) {
     std::cerr << "zelvora_compound_split_probe: " << e.what() << '\n';
     return 3;
   }

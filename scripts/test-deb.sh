@@ -194,8 +194,10 @@ else
   # The installed viewer, started as the menu starts it: the desktop entry's command in its
   # folder, under Xvfb with a window manager. Its main window appears, and no error box.
   entry=/usr/share/applications/org.example.Zelvora.desktop
-  exec_line=$(sed -n 's/^Exec=//p' "$entry")
-  path_line=$(sed -n 's/^Path=//p' "$entry")
+  # The main group's keys, not those of its actions ("Look up the selection").
+  main_group() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
+  exec_line=$(main_group Exec)
+  path_line=$(main_group Path)
   source "$(dirname "$0")/lib/display.sh"
   cleanup_steps+=("stop_display")
   start_display 1024x768x24

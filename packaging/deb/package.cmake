@@ -26,9 +26,11 @@ compact files and never loaded into memory; Zelvora uses no network.
 .
 The dictionaries are compiled on this machine from the Ding German-English
 word list of the trans-de-en package into /var/lib/zelvora, at install and
-again whenever trans-de-en, wordnet-base or the word forms' sources are upgraded, with the
-inflected forms of its words (from hunspell-de-de and the word lists) as headwords of their own.
-The package also holds zelvora-dict, which inspects, checks and builds dictionary files.")
+again whenever it, wordnet-base or the sources of the word forms are upgraded:
+the inflected forms of its words (from hunspell-de-de and the word lists)
+become headwords of their own, and each entry opens with its commonest sense.
+The package also holds zelvora-dict, which inspects, checks and builds
+dictionary files.")
 # The shared libraries' packages come from dpkg-shlibdeps; the word list, WordNet's counts and the
 # morphology that the compile at install reads are the dependencies that no library shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

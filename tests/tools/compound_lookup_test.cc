@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "compound_split.h"
 #include "ding_words.h"
+#include "reading/compound_split.h"
 #include "run_tool.h"
 #include "support/temp_dir.h"
 #include "tool_glossaries.h"

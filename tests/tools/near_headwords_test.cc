@@ -1,7 +1,7 @@
 // suggest's walk through the sorted keys finds every headword within its reach, at the same
 // distance as comparing each headword's key with the word's: on generated files of short keys
 // from a small alphabet, where near neighbours abound.
-#include "near_headwords.h"
+#include "reading/near_headwords.h"
 
 #include <gtest/gtest.h>
 

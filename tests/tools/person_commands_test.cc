@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "data_folders.h"
 #include "dictionary/dictionary_writer.h"
 #include "platform/path.h"
+#include "reading/data_folders.h"
 #include "run_tool.h"
 #include "support/dictionary_fixture.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
 // grep's scan of the stored bytes finds exactly the lines that decoding every entry finds: on
 // the shipped glossaries and on generated files full of the strings that tokens stand for.
-#include "text_scan.h"
+#include "reading/text_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "compiler/source_lines.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
-#include "entry_stream.h"
+#include "reading/entry_stream.h"
 #include "support/temp_dir.h"
 
 namespace zelvora::testing {

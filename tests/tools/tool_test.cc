@@ -162,6 +162,12 @@ TEST_F(ToolTest, HelpDocumentsEveryCommandAndTheGlossaryFormat) {
         "1  nothing found", "3  a file or I/O problem"}) {
     EXPECT_NE(run.out.find(needle), std::string::npos) << needle;
   }
+  // The dictionaries' file names, in place of the help's stand-ins for them.
+  for (const char* needle : {"files (e_g.lib, g_e.lib)", "--de: German words, g_e.lib",
+                             "into DIR/e_g.lib and DIR/g_e.lib", "/x/g_e.lib:"}) {
+    EXPECT_NE(run.out.find(needle), std::string::npos) << needle;
+  }
+  EXPECT_EQ(run.out.find('{'), std::string::npos);
 }
 
 TEST_F(ToolTest, BuildWritesNothingOnBadInput) {
