@@ -1,15 +1,16 @@
-// The About box on Qt widgets: TAboutBox. It holds the About box's logic (AboutForm), builds
-// its widgets from the logic's declarations, mirrors the labels and forwards the showing and
-// the Download button's click; the counts and the download sequence are the logic's.
+// The About box on Qt widgets: TAboutBox. It holds the About box's logic (AboutForm) and its
+// view (AboutView), makes the widgets that the view declares and reports the showing and the
+// buttons' presses to it; the widgets, the counts and the download sequence are the view's and
+// the logic's.
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bindings/common/about_view.h"
 #include "shell/about_form.h"
 
 #include "bindings/qt/glyph_button.h"
@@ -20,9 +21,7 @@ class QWidget;
 
 namespace zelvora {
 
-class LabelMirror;
-
-class TAboutBox : public QDialog, public AboutHost {
+class TAboutBox : public QDialog, public AboutHost, private AboutPrimitives {
   Q_OBJECT
 
  public:
@@ -61,11 +60,20 @@ class TAboutBox : public QDialog, public AboutHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QLabel* AddLabel(Label& label);
+  void CreateWidget(AboutWidgetId id, const AboutWidgetDeclaration& declaration) override;
+  void SetText(AboutWidgetId id, const std::string& text) override;
+  void SetFocus(AboutWidgetId id) override;
+  void SetTabOrder(const std::vector<AboutWidgetId>& order) override;
+  GlyphButton* MakeDefaultButton(const AboutWidgetDeclaration& declaration, QWidget* parent);
+  template <typename Widget>
+  Widget* Named(std::string_view name) const {
+    return static_cast<Widget*>(widgets_.at(view_.IdOf(name)));
+  }
 
   AboutForm about_;
   std::function<void(const std::string&)> open_page_;
-  std::vector<std::unique_ptr<LabelMirror>> label_mirrors_;
+  std::vector<QWidget*> widgets_;
+  AboutView view_;
 };
 
 }  // namespace zelvora

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "bindings/qt/about_box.h"
-#include "bindings/qt/accessible_names.h"
 #include "bindings/qt/error_box.h"
 #include "bindings/qt/hand_over_listener.h"
 #include "bindings/qt/main_window.h"
@@ -74,7 +73,6 @@ AboutForm& QtApplication::CreateAboutBox(std::function<std::int32_t(int)> word_c
   // Owned by the main window: the desktop keeps it with the window, with dialog hints.
   about_ = std::make_unique<TAboutBox>(std::move(word_count), form_.get());
   AboutBox = about_.get();
-  NameForScreenReaders(*about_);
   return about_->form();
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "bindings/common/mirrors.h"
 #include "bindings/common/window_layout.h"
+#include "bindings/win32/control_labels.h"
 #include "bindings/win32/error_box.h"
 #include "bindings/win32/glyph_button.h"
 #include "bindings/win32/resource_ids.h"
@@ -20,7 +20,9 @@ namespace zelvora {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
-constexpr int kButton1Id = 200;
+// A button's control identifier: IDOK for the default button, the others this plus their
+// widget number.
+constexpr int kFirstButtonId = 200;
 // The panel's inside is the dialog's own background, so the dialog does not clip its
 // children away when it paints (no WS_CLIPCHILDREN).
 const DWORD kStyle = FrameStyleOf(kAboutBoxKind);
@@ -28,17 +30,13 @@ const DWORD kExStyle = FrameExStyleOf(kAboutBoxKind);
 
 }  // namespace
 
-// A place on Panel1 in the dialog's client area.
-Bounds OnPanel(const Bounds& b) {
-  return {kPanel1Bounds.left + b.left, kPanel1Bounds.top + b.top, b.width, b.height};
-}
-
 TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
     : form_(*this, std::move(word_count)),
       owner_(owner),
       dpi_(ScreenDpi()),
       font_(kAboutFont, dpi_),
-      ok_font_(kOKButtonFont, dpi_) {
+      ok_font_(kOKButtonFont, dpi_),
+      view_(form_, *this) {
   RegisterFormClass(kWindowClass, nullptr, "About box");
   RECT frame{0, 0, Scaled(kAboutClientWidth), Scaled(kAboutClientHeight)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
@@ -49,7 +47,7 @@ TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
   SetWindowLongPtrW(AboutBox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(AboutBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
   try {
-    Build();
+    view_.Build();
   } catch (...) {
     DestroyWindow(AboutBox);
     throw;
@@ -57,7 +55,6 @@ TAboutBox::TAboutBox(HWND owner, std::function<std::int32_t(int)> word_count)
 }
 
 TAboutBox::~TAboutBox() {
-  label_mirrors_.clear();
   SetWindowLongPtrW(AboutBox, GWLP_USERDATA, 0);
   DestroyWindow(AboutBox);
   if (icon_ != nullptr) DestroyIcon(icon_);
@@ -74,41 +71,74 @@ HWND TAboutBox::Child(const wchar_t* window_class, std::string_view text, DWORD 
   return child;
 }
 
-void TAboutBox::Build() {
-  // The panel's frame is a lowered outer and a raised inner bevel: the etched frame.
-  Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, kPanel1Bounds);
-  // OK draws its glyph and caption itself; it is the default button through DM_GETDEFID.
-  OKButton = Child(L"BUTTON", kOKButtonCaption, WS_TABSTOP | BS_OWNERDRAW, IDOK, kOKButtonBounds);
-  ok_font_.ApplyTo(OKButton);
-  Button1 = Child(L"BUTTON", kAboutDownloadButton, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
-                  kButton1Id, kButton1Bounds);
+void TAboutBox::CreateWidget(AboutWidgetId id, const AboutWidgetDeclaration& declaration) {
+  const Bounds bounds = view_.InDialog(id);
+  HWND window = nullptr;
+  switch (declaration.kind) {
+    case AboutWidgetKind::kPanel:
+      // The panel's frame is a lowered outer and a raised inner bevel: the etched frame.
+      window = Panel1 = Child(L"STATIC", "", SS_ETCHEDFRAME, -1, bounds);
+      break;
+    case AboutWidgetKind::kIcon:
+      window = ProgramIcon = MakeIcon(declaration, bounds);
+      break;
+    case AboutWidgetKind::kLabel:
+      window = Child(L"STATIC", declaration.caption, SS_LEFT | SS_NOPREFIX, -1, bounds);
+      Labels.push_back(window);
+      break;
+    case AboutWidgetKind::kButton:
+      if (declaration.is_default) {
+        // OK draws its glyph and caption itself; it is the default button through DM_GETDEFID.
+        window = OKButton =
+            Child(L"BUTTON", declaration.caption, WS_TABSTOP | BS_OWNERDRAW, IDOK, bounds);
+        ok_font_.ApplyTo(OKButton);
+      } else {
+        window = Child(L"BUTTON", declaration.caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
+                       kFirstButtonId + id, bounds);
+        if (declaration.name == "Button1") Button1 = window;
+      }
+      break;
+  }
+  widgets_.push_back(window);
+}
+
+HWND TAboutBox::MakeIcon(const AboutWidgetDeclaration& declaration, const Bounds& bounds) {
+  // An icon's window text names its resource, so its name is the label's alone.
+  if (!declaration.accessible_name.empty()) {
+    LabelForScreenReaders(AboutBox, nullptr, declaration.accessible_name, true);
+  }
   // The main window's icon, stretched to the image's size.
-  ProgramIcon = Child(L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, -1, OnPanel(kProgramIconBounds));
+  HWND window = Child(L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, -1, bounds);
   icon_ = static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON, 32, 32, 0));
-  if (icon_ != nullptr) SendMessageW(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
-  const Bounds icon = OnPanel(kProgramIconBounds);
-  SetWindowPos(ProgramIcon, nullptr, Scaled(icon.left), Scaled(icon.top), Scaled(icon.width),
-               Scaled(icon.height), SWP_NOZORDER | SWP_NOACTIVATE);
-  // Tab walks the declared order, which is the children's order below the dialog.
-  const std::pair<std::string_view, HWND> components[] = {
-      {"Panel1", Panel1}, {"OKButton", OKButton}, {"Button1", Button1}};
+  if (icon_ != nullptr) SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
+  SetWindowPos(window, nullptr, Scaled(bounds.left), Scaled(bounds.top), Scaled(bounds.width),
+               Scaled(bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  return window;
+}
+
+void TAboutBox::SetText(AboutWidgetId id, const std::string& text) {
+  SetWindowTextW(widgets_.at(id), platform::WideFromText(text).c_str());
+}
+
+void TAboutBox::SetFocus(AboutWidgetId id) {
+  if (IsWindowVisible(AboutBox)) ::SetFocus(widgets_.at(id));
+}
+
+void TAboutBox::SetTabOrder(const std::vector<AboutWidgetId>& order) {
+  // Tab walks the children's order below the dialog.
   HWND after = HWND_TOP;
-  for (std::string_view name : kAboutTabOrder) {
-    for (const auto& [component, window] : components) {
-      if (component != name) continue;
-      SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      after = window;
-    }
+  for (AboutWidgetId id : order) {
+    SetWindowPos(widgets_.at(id), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = widgets_.at(id);
   }
-  for (Label* label : form_.Labels()) {
-    HWND window =
-        Child(L"STATIC", label->Caption(), SS_LEFT | SS_NOPREFIX, -1, OnPanel(label->bounds()));
-    Labels.push_back(window);
-    label_mirrors_.push_back(std::make_unique<LabelMirror>(*label, [window](const std::string& c) {
-      SetWindowTextW(window, platform::WideFromText(c).c_str());
-    }));
+}
+
+AboutWidgetId TAboutBox::WidgetOf(HWND window) const {
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    if (widgets_[i] == window && window != nullptr) return static_cast<AboutWidgetId>(i);
   }
+  return kNoAboutWidget;
 }
 
 GlyphButtonLook TAboutBox::OKButtonLook() const {
@@ -127,7 +157,7 @@ void TAboutBox::ShowErrorMessage(const std::string& text) {
 }
 
 void TAboutBox::FocusOKButton() {
-  SetFocus(OKButton);
+  view_.FocusOKButton();
 }
 
 void TAboutBox::OpenDocument(const platform::NativePath& folder, std::string_view name) {
@@ -158,7 +188,7 @@ void TAboutBox::ShowModal() {
   result_ = IDCANCEL;
   EnableWindow(owner_, FALSE);  // while the box is shown, the main window takes no input
   ShowWindow(AboutBox, SW_SHOW);
-  form_.DialogShown();
+  view_.Shown();
   MSG message;
   while (showing_ && !(stop_ && stop_())) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -191,43 +221,42 @@ LRESULT CALLBACK TAboutBox::Procedure(HWND hwnd, UINT message, WPARAM wparam, LP
 
 LRESULT TAboutBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      // Only OK's press (BN_CLICKED, as Enter sends it too) ends the showing, none of a
-      // button's other notifications.
-      if (LOWORD(wparam) == IDOK && HIWORD(wparam) != BN_CLICKED) return 0;
-      switch (LOWORD(wparam)) {
-        case IDOK:
-          if (AboutForm::EndsShowing(AboutForm::Command::kOK)) EndModal(IDOK);
-          return 0;
-        case IDCANCEL:  // Esc, through IsDialogMessage
-          if (AboutForm::EndsShowing(AboutForm::Command::kEscape)) EndModal(IDCANCEL);
-          return 0;
-        case kButton1Id:
-          if (HIWORD(wparam) == BN_CLICKED) form_.RunEvent([this] { form_.Button1Click(); });
-          // OK shows the default button's outline only while Download has no focus.
-          if (HIWORD(wparam) == BN_SETFOCUS || HIWORD(wparam) == BN_KILLFOCUS) {
-            InvalidateRect(OKButton, nullptr, TRUE);
-          }
-          return 0;
-        default:
-          return 0;
+    case WM_COMMAND: {
+      // Only a button's press (BN_CLICKED, as Enter sends it too) is a press, none of its
+      // other notifications.
+      const int control = LOWORD(wparam);
+      const int notification = HIWORD(wparam);
+      if (control == IDCANCEL) {  // Esc, through IsDialogMessage
+        if (AboutView::Ends(AboutForm::Command::kEscape)) EndModal(IDCANCEL);
+        return 0;
       }
+      const AboutWidgetId button =
+          control == IDOK ? view_.ok_button() : WidgetOf(GetDlgItem(AboutBox, control));
+      if (button == kNoAboutWidget) return 0;
+      if (notification == BN_CLICKED && view_.Pressed(button)) EndModal(IDOK);
+      // The default button shows its outline only while no other button has the focus.
+      if (notification == BN_SETFOCUS || notification == BN_KILLFOCUS) {
+        InvalidateRect(OKButton, nullptr, TRUE);
+      }
+      return 0;
+    }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.hwndItem != OKButton) return FALSE;
-      // Enter presses the focused button: OK is the default unless Download has the focus.
-      DrawGlyphButton(item, OKButtonLook(), GetFocus() != Button1);
+      DrawGlyphButton(item, OKButtonLook(),
+                      view_.DefaultButton(WidgetOf(GetFocus())) == view_.ok_button());
       return TRUE;
     }
     case WM_CTLCOLORSTATIC:
       return PaintOnFace(reinterpret_cast<HDC>(wparam));
-    case DM_GETDEFID:
-      // Enter presses the focused button, as in a dialog, where the focused push button
-      // becomes the default: Download while it has the focus, OK otherwise. This window is
-      // no dialog, so the system does not move the default itself.
-      return MAKELRESULT(GetFocus() == Button1 ? kButton1Id : IDOK, DC_HASDEFID);
+    case DM_GETDEFID: {
+      // Enter presses the button that the view names for the focus. This window is no
+      // dialog, so the system does not move the default itself.
+      const AboutWidgetId button = view_.DefaultButton(WidgetOf(GetFocus()));
+      return MAKELRESULT(button == view_.ok_button() ? IDOK : kFirstButtonId + button, DC_HASDEFID);
+    }
     case WM_CLOSE:
-      if (AboutForm::EndsShowing(AboutForm::Command::kCloseBox)) EndModal(IDCANCEL);
+      if (AboutView::Ends(AboutForm::Command::kCloseBox)) EndModal(IDCANCEL);
       return 0;
     default:
       return DefWindowProcW(AboutBox, message, wparam, lparam);

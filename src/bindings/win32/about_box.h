@@ -1,15 +1,14 @@
-// The About box on standard Windows controls: a modal dialog owned by the main window, built
-// from the shell's declarations around its AboutForm, which writes the counts on every showing
-// and runs the download sequence.
+// The About box on standard Windows controls: a modal dialog owned by the main window. Its
+// view (AboutView) walks the shell's declarations and decides what the dialog's events mean;
+// this class makes the controls it declares, runs the modal loop and reports the messages.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "bindings/common/mirrors.h"
+#include "bindings/common/about_view.h"
 #include "bindings/win32/gdi_font.h"
 #include "bindings/win32/glyph_button.h"
 #include "bindings/win32/win32_api.h"
@@ -17,7 +16,7 @@
 
 namespace zelvora {
 
-class TAboutBox : public AboutHost {
+class TAboutBox : public AboutHost, private AboutPrimitives {
  public:
   // `word_count` gives the entry count of a direction (0 English-German, 1 German-English).
   // The box is created hidden, owned by `owner`.
@@ -63,7 +62,12 @@ class TAboutBox : public AboutHost {
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void Build();
+  void CreateWidget(AboutWidgetId id, const AboutWidgetDeclaration& declaration) override;
+  void SetText(AboutWidgetId id, const std::string& text) override;
+  void SetFocus(AboutWidgetId id) override;
+  void SetTabOrder(const std::vector<AboutWidgetId>& order) override;
+  HWND MakeIcon(const AboutWidgetDeclaration& declaration, const Bounds& bounds);
+  AboutWidgetId WidgetOf(HWND window) const;
   HWND Child(const wchar_t* window_class, std::string_view text, DWORD style, int id,
              const Bounds& bounds);
   void EndModal(int result);
@@ -78,7 +82,8 @@ class TAboutBox : public AboutHost {
   GdiFont font_;
   GdiFont ok_font_;
   HICON icon_ = nullptr;
-  std::vector<std::unique_ptr<LabelMirror>> label_mirrors_;
+  std::vector<HWND> widgets_;
+  AboutView view_;
   bool showing_ = false;
   int result_ = IDCANCEL;
 };
