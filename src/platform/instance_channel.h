@@ -31,7 +31,8 @@ class InstanceChannel {
   // POSIX: the messages of the starts that have connected, each confirmed to its sender once
   // read. Never waits for a connection; a sender that stops before its message is complete is
   // given up after `patience`. Always empty on Windows.
-  std::vector<std::string> TakeMessages(std::chrono::milliseconds patience);
+  static constexpr std::chrono::milliseconds kSenderPatience{500};
+  std::vector<std::string> TakeMessages(std::chrono::milliseconds patience = kSenderPatience);
 
   struct Impl;
 

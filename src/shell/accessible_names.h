@@ -28,6 +28,9 @@ inline constexpr std::array<AccessibleName, 8> kAccessibleNames{{
     {"Button1", kAboutDownloadButton},
 }};
 
+// What a screen reader calls choosing a tab of the painted tab strip.
+inline constexpr std::string_view kTabDefaultAction = "Switch";
+
 // The name declared for `component`, if any.
 constexpr std::optional<std::string_view> AccessibleNameOf(std::string_view component) {
   for (const AccessibleName& entry : kAccessibleNames) {

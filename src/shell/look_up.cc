@@ -100,4 +100,11 @@ bool ReceiveHandOver(MainForm& form, std::string_view bytes) {
   return true;
 }
 
+bool ReceiveHandOvers(MainForm& form, const std::vector<std::string>& messages) {
+  bool looked_up = false;
+  for (const std::string& message : messages)
+    looked_up = ReceiveHandOver(form, message) || looked_up;
+  return looked_up;
+}
+
 }  // namespace zelvora

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/command_line.h"
 
@@ -45,5 +46,8 @@ std::optional<LookupRequest> DecodeLookupRequest(std::string_view bytes);
 // A message from another start arrived: a request is looked up (true); anything else is
 // ignored (false). The binding raises and activates the window when this returns true.
 bool ReceiveHandOver(MainForm& form, std::string_view bytes);
+
+// The messages that arrived together, in order; true when any was a request.
+bool ReceiveHandOvers(MainForm& form, const std::vector<std::string>& messages);
 
 }  // namespace zelvora

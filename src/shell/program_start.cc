@@ -1,8 +1,16 @@
 #include "shell/program_start.h"
 
+#include <cstdio>
+
 #include "shell/single_instance.h"
 
 namespace zelvora {
+
+void StartHost::Print(std::string_view text, bool error) {
+  std::FILE* stream = error ? stderr : stdout;
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
+}
 
 int StartProgram(const std::vector<std::string>& arguments, StartHost& host) {
   const CommandLine line = ParseCommandLine(arguments);

@@ -12,12 +12,16 @@
 
 namespace zelvora {
 
+// The caption of a box that shows the start's messages where the program has no terminal.
+inline constexpr std::string_view kStartMessageCaption = "Zelvora";
+
 // What the start needs of the system and the toolkit.
 class StartHost {
  public:
   virtual ~StartHost() = default;
-  // Writes `text` to standard output, or to standard error when `error` is set.
-  virtual void Print(std::string_view text, bool error) = 0;
+  // Writes `text` to standard output, or to standard error when `error` is set; a host whose
+  // program may have no standard streams shows it otherwise.
+  virtual void Print(std::string_view text, bool error);
   // The text that is selected (kSelection) or on the clipboard (kClipboard), UTF-8; empty when
   // there is none. May open the display.
   virtual std::string OutsideText(WordSource source) = 0;

@@ -9,7 +9,6 @@ namespace zelvora {
 namespace {
 
 // A start that has connected sends its few bytes at once; one that stalls is given up soon.
-constexpr std::chrono::milliseconds kSenderPatience{500};
 
 void BringToFront(QWidget& window) {
   if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -30,11 +29,7 @@ HandOverListener::HandOverListener(MainForm& form, QWidget& window,
 HandOverListener::~HandOverListener() = default;
 
 void HandOverListener::TakeMessages() {
-  bool looked_up = false;
-  for (const std::string& message : channel_.TakeMessages(kSenderPatience)) {
-    looked_up = ReceiveHandOver(form_, message) || looked_up;
-  }
-  if (looked_up) BringToFront(window_);
+  if (ReceiveHandOvers(form_, channel_.TakeMessages())) BringToFront(window_);
 }
 
 }  // namespace zelvora

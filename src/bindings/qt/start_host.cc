@@ -9,12 +9,6 @@
 
 namespace zelvora {
 
-void QtStartHost::Print(std::string_view text, bool error) {
-  std::FILE* stream = error ? stderr : stdout;
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
-}
-
 QApplication& QtStartHost::App() {
   if (!app_) ConstructOrSayNoDisplay([&] { app_ = std::make_unique<QApplication>(argc_, argv_); });
   return *app_;

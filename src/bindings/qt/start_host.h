@@ -13,7 +13,6 @@ class QtStartHost : public StartHost {
  public:
   QtStartHost(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
-  void Print(std::string_view text, bool error) override;
   std::string OutsideText(WordSource source) override;
   std::string InstanceName() override;
   int Run(const StartRequest& start) override;

@@ -1,5 +1,8 @@
 #include "bindings/win32/hand_over_receiver.h"
 
+#include <iterator>
+#include <vector>
+
 #include "platform/instance_channel.h"
 #include "shell/look_up.h"
 
@@ -15,13 +18,10 @@ LRESULT HandOverReceiver::Copied(LPARAM copy_data) {
 }
 
 void HandOverReceiver::TakeQueued() {
-  bool looked_up = false;
-  while (!queued_.empty()) {
-    const std::string message = std::move(queued_.front());
-    queued_.pop_front();
-    looked_up = ReceiveHandOver(form_, message) || looked_up;
-  }
-  if (!looked_up) return;
+  std::vector<std::string> messages(std::make_move_iterator(queued_.begin()),
+                                    std::make_move_iterator(queued_.end()));
+  queued_.clear();
+  if (!ReceiveHandOvers(form_, messages)) return;
   if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
   // The sender allowed it (AllowSetForegroundWindow), as the start the user made.
   SetForegroundWindow(window_);

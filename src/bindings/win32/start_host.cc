@@ -52,7 +52,7 @@ void Win32StartHost::Print(std::string_view text, bool error) {
       WriteFile(stream, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
     return;
   }
-  MessageBoxW(nullptr, WideFromUtf8(text).c_str(), L"Zelvora",
+  MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(kStartMessageCaption).c_str(),
               MB_OK | (error ? MB_ICONSTOP : MB_ICONINFORMATION));
 }
 

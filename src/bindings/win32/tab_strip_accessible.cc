@@ -2,6 +2,9 @@
 
 #include <oleacc.h>
 
+#include "platform/win32/wide_text.h"
+#include "shell/accessible_names.h"
+
 namespace zelvora {
 
 struct TabStripAccessibility::Link {
@@ -127,7 +130,8 @@ class PageTabList final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-    return Text(child, action, std::wstring(), [](int) { return std::wstring(L"Switch"); });
+    return Text(child, action, std::wstring(),
+                [](int) { return platform::WideFromText(kTabDefaultAction); });
   }
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
     if (!Alive()) return RPC_E_DISCONNECTED;
