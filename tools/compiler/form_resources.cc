@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "compiler/source_lines.h"
+#include "compiler/text_lines.h"
+#include "compiler/usage_counts.h"
 #include "dictionary/text_encoding.h"
 
 namespace zelvora::compiler {
@@ -20,16 +22,11 @@ bool Installed(const std::string& path, FormResources& out) {
 // out.
 void ReadWordList(const std::string& path, std::unordered_set<std::string>& words) {
   const std::string text = ReadSourceFile(path);
-  std::string_view rest(text);
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    const std::string_view line = rest.substr(0, end);
+  ForEachTextLine(text, [&](std::string_view line) {
     int replaced = 0;
     std::string word = Utf8ToCp1252(line, '?', &replaced);
     if (replaced == 0 && !word.empty()) words.insert(std::move(word));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  });
 }
 
 std::unique_ptr<AffixForms> ReadAffixForms(const std::string& aff, const std::string& dic,
@@ -43,26 +40,9 @@ std::unique_ptr<AffixForms> ReadAffixForms(const std::string& aff, const std::st
 void ReadIrregularForms(const std::string& path,
                         std::unordered_map<std::string, std::vector<std::string>>& irregular) {
   const std::string text = ReadSourceFile(path);
-  std::string_view rest(text);
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    const std::size_t space = line.find(' ');
-    if (space != std::string_view::npos &&
-        line.substr(0, space).find('_') == std::string_view::npos) {
-      const std::string form(line.substr(0, space));
-      line.remove_prefix(space + 1);
-      while (!line.empty()) {
-        const std::size_t next = line.find(' ');
-        const std::string_view word = line.substr(0, next);
-        if (!word.empty() && word != form) irregular[std::string(word)].push_back(form);
-        if (next == std::string_view::npos) break;
-        line.remove_prefix(next + 1);
-      }
-    }
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  ForEachIrregularForm(text, [&](std::string_view form, std::string_view word) {
+    if (form.find('_') == std::string_view::npos) irregular[std::string(word)].emplace_back(form);
+  });
 }
 
 }  // namespace

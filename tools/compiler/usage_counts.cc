@@ -74,20 +74,12 @@ UsageCounts UsageCounts::FromCntlist(std::string_view text) {
 void UsageCounts::AddIrregularForms(WordClass word_class, std::string_view text) {
   if (word_class == WordClass::kUnknown) return;
   auto& forms = irregular_[Index(word_class)];
-  ForEachTextLine(text, [&](std::string_view line) {
-    const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) return;
-    std::string form = Folded(line.substr(0, space));
-    std::replace(form.begin(), form.end(), '_', ' ');
-    line.remove_prefix(space + 1);
-    while (!line.empty()) {
-      const std::size_t next = line.find(' ');
-      std::string word = Folded(line.substr(0, next));
-      std::replace(word.begin(), word.end(), '_', ' ');
-      if (!word.empty() && word != form) forms[form].push_back(std::move(word));
-      if (next == std::string_view::npos) break;
-      line.remove_prefix(next + 1);
-    }
+  ForEachIrregularForm(text, [&](std::string_view form, std::string_view word) {
+    std::string f = Folded(form);
+    std::string w = Folded(word);
+    std::replace(f.begin(), f.end(), '_', ' ');
+    std::replace(w.begin(), w.end(), '_', ' ');
+    if (w != f) forms[f].push_back(std::move(w));
   });
 }
 

@@ -14,9 +14,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/text_lines.h"
+
 namespace zelvora::compiler {
 
 enum class WordClass : std::uint8_t { kNoun, kVerb, kAdjective, kAdverb, kUnknown };
+
+// Calls `pair_fn(form, word)` for each pair of one of WordNet's lists of irregular forms
+// (noun.exc, verb.exc, adj.exc: lines "form word [word ...]", "mice mouse"), as written, the
+// underscores of several words included.
+template <typename PairFn>
+void ForEachIrregularForm(std::string_view text, PairFn pair_fn);
 
 class UsageCounts {
  public:
@@ -55,5 +63,22 @@ class UsageCounts {
   // [class]: irregular form → its words
   std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> irregular_;
 };
+
+template <typename PairFn>
+void ForEachIrregularForm(std::string_view text, PairFn pair_fn) {
+  ForEachTextLine(text, [&](std::string_view line) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return;
+    const std::string_view form = line.substr(0, space);
+    line.remove_prefix(space + 1);
+    while (!line.empty()) {
+      const std::size_t next = line.find(' ');
+      const std::string_view word = line.substr(0, next);
+      if (!word.empty() && word != form) pair_fn(form, word);
+      if (next == std::string_view::npos) break;
+      line.remove_prefix(next + 1);
+    }
+  });
+}
 
 }  // namespace zelvora::compiler
